@@ -1,0 +1,116 @@
+#pragma once
+
+#include "windows/screen.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace duomatch::testing {
+
+// Stands in for the windows: it keeps what each window would show and logs every operation in
+// order, with a seeded random source and a pause that returns at once.
+class FakeScreen : public Screen {
+  public:
+    static constexpr int Back = -1;
+
+    struct SlotView {
+        bool visible = false;
+        int picture = Back;
+    };
+
+    explicit FakeScreen(std::uint32_t seed = 1) : random_(seed) {}
+
+    void loadPictures() override { log("load pictures"); }
+    void openBoard() override { log("open board"); }
+
+    void showFace(int slot, Card card) override {
+        slots[slot].picture = card;
+        log("face " + std::to_string(slot) + " " + std::to_string(card));
+    }
+    void showBack(int slot) override {
+        slots[slot].picture = Back;
+        log("back " + std::to_string(slot));
+    }
+    void showSlot(int slot) override {
+        slots[slot].visible = true;
+        log("show " + std::to_string(slot));
+    }
+    void hideSlot(int slot) override {
+        slots[slot].visible = false;
+        log("hide " + std::to_string(slot));
+    }
+
+    void openScore() override {
+        scoreOpen = true;
+        scores = {"", ""};
+        lights = {false, false};
+        log("open score");
+    }
+    void closeScore() override {
+        scoreOpen = false;
+        log("close score");
+    }
+    std::string scoreText(int player) override { return scores.at(player - 1); }
+    void setScoreText(int player, const std::string& text) override {
+        scores.at(player - 1) = text;
+        log("score " + std::to_string(player) + " " + text);
+    }
+    void setLight(int player, bool lit) override {
+        lights.at(player - 1) = lit;
+        log(std::string("light ") + std::to_string(player) + (lit ? " on" : " off"));
+    }
+
+    void checkPlayerMode(int players) override { log("check " + std::to_string(players)); }
+
+    void pause(int milliseconds) override {
+        facesDuringPauses.push_back(facesOnView());
+        log("pause " + std::to_string(milliseconds));
+    }
+
+    void openDone(int tries) override { log("done " + std::to_string(tries)); }
+    void openWinner(Opening opening) override {
+        log(opening == Opening::Modal ? "winner modal" : "winner modeless");
+    }
+
+    void seedRandomFromClock() override { log("seed"); }
+    double randomValue() override {
+        if (scriptedRandom) {
+            return scriptedRandom();
+        }
+        return static_cast<double>(random_()) / 4294967296.0;
+    }
+
+    // The slots showing a face, visible or not, slot by slot.
+    std::map<int, int> facesOnView() const {
+        std::map<int, int> faces;
+        for (int slot = 0; slot < Slots; ++slot) {
+            if (slots[slot].visible && slots[slot].picture != Back) {
+                faces[slot] = slots[slot].picture;
+            }
+        }
+        return faces;
+    }
+
+    std::vector<std::string> takeLog() { return std::exchange(calls, {}); }
+
+    std::array<SlotView, Slots> slots{};
+    std::array<std::string, 2> scores{};
+    std::array<bool, 2> lights{};
+    bool scoreOpen = false;
+    std::vector<std::map<int, int>> facesDuringPauses;
+    std::vector<std::string> calls;
+    std::function<double()> scriptedRandom;
+
+  private:
+    void log(std::string call) { calls.push_back(std::move(call)); }
+
+    std::mt19937 random_;
+};
+
+} // namespace duomatch::testing

@@ -1,0 +1,112 @@
+#include "game_fixture.h"
+
+#include <algorithm>
+#include <map>
+
+namespace duomatch::testing {
+namespace {
+
+TEST(StartUp, LoadsThePicturesThenOpensTheBoardWithNoCardShowing) {
+    FakeScreen screen;
+    Game game(screen);
+    game.Main();
+
+    EXPECT_EQ(screen.takeLog(), (std::vector<std::string>{"load pictures", "open board"}));
+    EXPECT_EQ(game.state().FlipDelay, 1000);
+    EXPECT_EQ(game.state().Players, 1);
+    EXPECT_EQ(game.state().CurrentPlayer, 1);
+    EXPECT_TRUE(std::none_of(screen.slots.begin(), screen.slots.end(),
+                             [](const FakeScreen::SlotView& view) { return view.visible; }));
+}
+
+using DealTest = GameTest;
+
+TEST_F(DealTest, EveryDealHoldsEachPairTwiceAndTheWildsInOrder) {
+    for (std::uint32_t seed = 1; seed <= 500; ++seed) {
+        FakeScreen screen(seed);
+        Game game(screen);
+        game.Main();
+        game.deal();
+
+        std::map<Card, std::vector<int>> slotsOf;
+        for (int slot = 0; slot < Slots; ++slot) {
+            slotsOf[game.state().Deck[slot]].push_back(slot);
+        }
+        for (Card card = 0; card < PictureCards; ++card) {
+            ASSERT_EQ(slotsOf[card].size(), 2U) << "card " << card << ", seed " << seed;
+        }
+        ASSERT_EQ(slotsOf[FirstWild].size(), 1U) << "seed " << seed;
+        ASSERT_EQ(slotsOf[SecondWild].size(), 1U) << "seed " << seed;
+        ASSERT_LT(slotsOf[FirstWild][0], slotsOf[SecondWild][0]) << "seed " << seed;
+        ASSERT_EQ(slotsOf.size(), 19U) << "seed " << seed;
+        for (const FakeScreen::SlotView& view : screen.slots) {
+            ASSERT_TRUE(view.visible && view.picture == FakeScreen::Back) << "seed " << seed;
+        }
+    }
+}
+
+TEST_F(DealTest, WalksFromTheFirstSlotDrawnAndRedrawsOnlyWhenTheSlotIsTaken) {
+    // Draws slots 0, 1, 2 ... in turn: each card's first copy lands where the previous card's
+    // second copy lay, is pushed on by one draw, and so the pairs fill the board in order.
+    int draws = 0;
+    screen.scriptedRandom = [&draws] { return (draws++ % Slots + 0.5) / Slots; };
+    game.deal();
+
+    for (int slot = 0; slot < 34; ++slot) {
+        EXPECT_EQ(game.state().Deck[slot], slot / 2) << "slot " << slot;
+    }
+    EXPECT_EQ(game.state().Deck[34], FirstWild);
+    EXPECT_EQ(game.state().Deck[35], SecondWild);
+    EXPECT_EQ(draws, 34);
+}
+
+TEST_F(DealTest, ClearsTheTurnAndTriesAndShowsBacksBeforeShowingTheSlots) {
+    layOutInOrder();
+    game.clickCard(0);
+    game.clickCard(2);
+    game.clickCard(4);
+    screen.takeLog();
+
+    game.deal();
+
+    EXPECT_EQ(game.state().Tries, 0);
+    EXPECT_EQ(game.state().FirstSlot, NoCard);
+    EXPECT_EQ(game.state().FirstCard, NoCard);
+    const std::vector<std::string> log = screen.takeLog();
+    const auto firstShow = std::find(log.begin(), log.end(), "show 0");
+    EXPECT_EQ(std::count_if(log.begin(), firstShow,
+                            [](const std::string& call) { return call.rfind("back ", 0) == 0; }),
+              Slots);
+    EXPECT_TRUE(screen.facesOnView().empty());
+    EXPECT_TRUE(std::find(log.begin(), log.end(), "seed") < firstShow);
+
+    game.clickCard(7);
+    EXPECT_EQ(game.state().FirstSlot, 7);
+    EXPECT_EQ(game.state().Tries, 0);
+}
+
+TEST_F(DealTest, OnePlayerDealLeavesTheScoreWindowAlone) {
+    game.deal();
+    for (const std::string& call : screen.takeLog()) {
+        EXPECT_TRUE(call.rfind("score", 0) != 0 && call.rfind("light", 0) != 0) << call;
+    }
+}
+
+TEST_F(DealTest, TwoPlayerDealGivesTheTurnToPlayerOneAndZeroesTheScores) {
+    game.chooseTwoPlayers();
+    layOutInOrder();
+    game.clickCard(0);
+    game.clickCard(2);
+    ASSERT_EQ(game.state().CurrentPlayer, 2);
+    screen.takeLog();
+
+    game.deal();
+
+    EXPECT_EQ(game.state().CurrentPlayer, 1);
+    const std::vector<std::string> log = screen.takeLog();
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 4),
+              (std::vector<std::string>{"light 1 on", "light 2 off", "score 1 0", "score 2 0"}));
+}
+
+} // namespace
+} // namespace duomatch::testing

@@ -1,0 +1,264 @@
+#include "windows/board.h"
+#include "windows/fonts.h"
+#include "windows/pictures.h"
+#include "windows/program.h"
+#include "windows/results.h"
+#include "windows/score.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace duomatch;
+
+namespace {
+
+// The slots holding the card, found in the game's deck.
+QList<int> slotsOf(const Program& program, Card card) {
+    QList<int> holding;
+    const auto& deck = program.game().state().Deck;
+    for (int slot = 0; slot < Slots; ++slot) {
+        if (deck[slot] == card) {
+            holding.append(slot);
+        }
+    }
+    return holding;
+}
+
+} // namespace
+
+class BoardTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { registerBundledFonts(); }
+
+    void init() {
+        pausesSeen = 0;
+        duringPause = [] {};
+        program = std::make_unique<Program>([this](int milliseconds) {
+            QCOMPARE(milliseconds, 1000);
+            ++pausesSeen;
+            duringPause();
+        });
+        program->start();
+        board = program->screen().board();
+    }
+
+    void cleanup() {
+        program.reset();
+        board = nullptr;
+    }
+
+    void opensWithItsTitleFrameAndNoCardShowing() {
+        QCOMPARE(board->windowTitle(), QStringLiteral("VORN Duomatch : Velmora"));
+        QVERIFY(board->isVisible());
+        QVERIFY(!(board->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(board->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(board->windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(board->minimumSize(), board->maximumSize());
+        QWidget* inside = board->centralWidget();
+        QCOMPARE(inside->size(), QSize(411, 408));
+        QCOMPARE(inside->mapToGlobal(QPoint(0, 0)), QPoint(46, 41));
+        QVERIFY(!board->windowIcon().isNull());
+        for (const CardBox* box : board->CardSlot) {
+            QVERIFY(!box->isVisible());
+        }
+    }
+
+    void laysTheSlotsOutSixBySix_data() {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("top left") << 0 << QRect(8, 8, 64, 64);
+        QTest::newRow("top right") << 5 << QRect(338, 8, 64, 64);
+        QTest::newRow("second row") << 6 << QRect(8, 74, 64, 64);
+        QTest::newRow("bottom left") << 30 << QRect(8, 338, 64, 64);
+        QTest::newRow("bottom right") << 35 << QRect(338, 338, 64, 64);
+    }
+
+    void laysTheSlotsOutSixBySix() {
+        QFETCH(int, slot);
+        QFETCH(QRect, place);
+        QCOMPARE(board->CardSlot.at(slot)->geometry(), place);
+    }
+
+    void hasItsMenus_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("deal") << "File"
+                              << "Deal!" << QKeySequence(QStringLiteral("Ctrl+D"));
+        QTest::newRow("quit") << "File"
+                              << "Quit" << QKeySequence(QStringLiteral("Ctrl+Q"));
+        QTest::newRow("one") << "Players"
+                             << "One" << QKeySequence();
+        QTest::newRow("two") << "Players"
+                             << "Two" << QKeySequence();
+        QTest::newRow("about") << "Help"
+                               << "About" << QKeySequence(QStringLiteral("Ctrl+A"));
+    }
+
+    void hasItsMenus() {
+        QFETCH(QString, menu);
+        QFETCH(QString, item);
+        QFETCH(QKeySequence, shortcut);
+        const QList<QAction*> menus = board->menuBar()->actions();
+        const auto found = std::find_if(menus.begin(), menus.end(),
+                                        [&](QAction* action) { return action->text() == menu; });
+        QVERIFY(found != menus.end());
+        const QList<QAction*> items = (*found)->menu()->actions();
+        const auto entry = std::find_if(items.begin(), items.end(),
+                                        [&](QAction* action) { return action->text() == item; });
+        QVERIFY(entry != items.end());
+        QCOMPARE((*entry)->shortcut(), shortcut);
+    }
+
+    void dealShowsThirtySixBacks() {
+        board->filDeal->trigger();
+        const QImage back = program->screen().pictures()->CardBack();
+        for (const CardBox* box : board->CardSlot) {
+            QVERIFY(box->isVisible());
+            QCOMPARE(box->picture(), back);
+        }
+    }
+
+    void aPairShowsBothFacesThroughThePauseThenGoes() {
+        board->filDeal->trigger();
+        const QList<int> pair = slotsOf(*program, 7);
+        const QImage face = program->screen().pictures()->CardSource(7);
+        duringPause = [&] {
+            for (const int slot : pair) {
+                QVERIFY(board->CardSlot.at(slot)->isVisible());
+                QCOMPARE(board->CardSlot.at(slot)->picture(), face);
+            }
+        };
+        QTest::mouseClick(board->CardSlot.at(pair[0]), Qt::LeftButton);
+        QCOMPARE(pausesSeen, 0);
+        QTest::mouseClick(board->CardSlot.at(pair[1]), Qt::LeftButton);
+        QCOMPARE(pausesSeen, 1);
+        QVERIFY(!board->CardSlot.at(pair[0])->isVisible());
+        QVERIFY(!board->CardSlot.at(pair[1])->isVisible());
+        QCOMPARE(program->game().state().Tries, 1);
+    }
+
+    void aMissTurnsBothCardsBack() {
+        board->filDeal->trigger();
+        const int first = slotsOf(*program, 2)[0];
+        const int second = slotsOf(*program, 3)[0];
+        QTest::mouseClick(board->CardSlot.at(first), Qt::LeftButton);
+        QCOMPARE(board->CardSlot.at(first)->picture(), program->screen().pictures()->CardSource(2));
+        QTest::mouseClick(board->CardSlot.at(second), Qt::LeftButton);
+        const QImage back = program->screen().pictures()->CardBack();
+        QCOMPARE(board->CardSlot.at(first)->picture(), back);
+        QCOMPARE(board->CardSlot.at(second)->picture(), back);
+        QVERIFY(board->CardSlot.at(first)->isVisible());
+    }
+
+    void twoOpensTheScoreWindowAndOneClosesIt() {
+        board->plaTwo->trigger();
+        Score* score = program->screen().score();
+        QVERIFY(score != nullptr);
+        QVERIFY(score->isVisible());
+        QCOMPARE(score->windowTitle(), QStringLiteral("Score"));
+        QCOMPARE(score->geometry(), QRect(471, 84, 121, 57));
+        QVERIFY(!(score->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                          Qt::WindowMaximizeButtonHint)));
+        QVERIFY(score->windowIcon().isNull() ||
+                score->windowIcon().cacheKey() != board->windowIcon().cacheKey());
+        QCOMPARE(score->PlayerScore(1)->text(), QString());
+        QVERIFY(!score->Player1Light->isVisible() && !score->Player2Light->isVisible());
+        QVERIFY(board->plaTwo->isChecked() && !board->plaOne->isChecked());
+
+        board->filDeal->trigger();
+        QCOMPARE(score->PlayerScore(1)->text(), QStringLiteral("0"));
+        QCOMPARE(score->PlayerScore(2)->text(), QStringLiteral("0"));
+        QVERIFY(score->Player1Light->isVisible() && !score->Player2Light->isVisible());
+
+        score->close();
+        QVERIFY(score->isVisible());
+
+        board->plaOne->trigger();
+        QVERIFY(program->screen().score() == nullptr);
+        QVERIFY(board->plaOne->isChecked() && !board->plaTwo->isChecked());
+        for (const CardBox* box : board->CardSlot) {
+            QVERIFY(!box->isVisible());
+        }
+    }
+
+    void choosingTheActiveModeKeepsItsMarkAndTheGame() {
+        board->filDeal->trigger();
+        board->plaOne->trigger();
+        QVERIFY(board->plaOne->isChecked() && !board->plaTwo->isChecked());
+        QVERIFY(board->CardSlot.at(0)->isVisible());
+
+        board->plaTwo->trigger();
+        board->filDeal->trigger();
+        board->plaTwo->trigger();
+        QVERIFY(board->plaTwo->isChecked() && !board->plaOne->isChecked());
+        QVERIFY(board->CardSlot.at(0)->isVisible());
+    }
+
+    void theScoreWindowFollowsTheBoardsMinimising() {
+        board->showMinimized();
+        QVERIFY(program->screen().score() == nullptr);
+        board->showNormal();
+
+        board->plaTwo->trigger();
+        board->filDeal->trigger();
+        Score* score = program->screen().score();
+        score->PlayerScore(2)->setText(QStringLiteral("4"));
+        board->showMinimized();
+        QVERIFY(!score->isVisible());
+        board->showNormal();
+        QVERIFY(score->isVisible());
+        QCOMPARE(score->PlayerScore(2)->text(), QStringLiteral("4"));
+        QVERIFY(score->Player1Light->isVisible());
+    }
+
+    void shortcutsWorkAsTheMenuItemsDo() {
+        board->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(board));
+        QTest::keyClick(board, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(board->CardSlot.at(0)->isVisible());
+
+        board->plaTwo->trigger();
+        QTest::keyClick(board, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!board->isVisible());
+        QVERIFY(program->screen().score() == nullptr);
+    }
+
+    void theCloseBoxShutsTheGameDown() {
+        board->plaTwo->trigger();
+        QVERIFY(board->close());
+        QVERIFY(!board->isVisible());
+        QVERIFY(program->screen().score() == nullptr);
+    }
+
+    void aCloseRequestDuringATurnWaitsForItsEnd() {
+        board->filDeal->trigger();
+        const QList<int> pair = slotsOf(*program, 11);
+        duringPause = [&] {
+            board->close();
+            QVERIFY(board->isVisible());
+        };
+        QTest::mouseClick(board->CardSlot.at(pair[0]), Qt::LeftButton);
+        QTest::mouseClick(board->CardSlot.at(pair[1]), Qt::LeftButton);
+        QVERIFY(!board->CardSlot.at(pair[0])->isVisible());
+        QVERIFY(!board->isVisible());
+    }
+
+  private:
+    std::unique_ptr<Program> program;
+    Board* board = nullptr;
+    int pausesSeen = 0;
+    std::function<void()> duringPause;
+};
+
+QTEST_MAIN(BoardTest)
+#include "test_board.moc"

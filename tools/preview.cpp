@@ -1,0 +1,121 @@
+#include "preview.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace art {
+
+namespace {
+
+constexpr int Columns = 6;
+constexpr int Rows = 6;
+constexpr int Pitch = 66;
+constexpr int Margin = 8;
+constexpr int BoardWidth = 411;
+constexpr int BoardHeight = 408;
+
+// A sunken two-pixel frame in the classic desktop style, around a 60 x 60 card.
+void drawSlot(QPainter& painter, int x, int y, const QImage* card) {
+    const QColor shadow(0x80, 0x80, 0x80);
+    const QColor darkShadow(0x40, 0x40, 0x40);
+    const QColor light(0xdf, 0xdf, 0xdf);
+    const QColor highlight(0xff, 0xff, 0xff);
+    painter.fillRect(x, y, 64, 1, shadow);
+    painter.fillRect(x, y, 1, 64, shadow);
+    painter.fillRect(x, y + 63, 64, 1, highlight);
+    painter.fillRect(x + 63, y, 1, 64, highlight);
+    painter.fillRect(x + 1, y + 1, 62, 1, darkShadow);
+    painter.fillRect(x + 1, y + 1, 1, 62, darkShadow);
+    painter.fillRect(x + 1, y + 62, 62, 1, light);
+    painter.fillRect(x + 62, y + 1, 1, 62, light);
+    if (card != nullptr) {
+        painter.drawImage(x + 2, y + 2, *card);
+    }
+}
+
+void drawBoard(QPainter& painter, const std::vector<const QImage*>& cards) {
+    for (int slot = 0; slot < Columns * Rows; ++slot) {
+        drawSlot(painter, Margin + Pitch * (slot % Columns), Margin + Pitch * (slot / Columns),
+                 cards[static_cast<std::size_t>(slot)]);
+    }
+}
+
+} // namespace
+
+QImage boardPreview(const Pictures& pictures) {
+    std::vector<const QImage*> cards;
+    for (const QImage& face : pictures.faces) {
+        cards.push_back(&face);
+        cards.push_back(&face);
+    }
+    cards.push_back(&pictures.firstWild);
+    cards.push_back(&pictures.secondWild);
+    // A fixed shuffle so pairs sit apart, as in a dealt game, and the picture never changes.
+    unsigned seed = 2024u;
+    for (std::size_t i = cards.size() - 1; i > 0; --i) {
+        seed = seed * 1664525u + 1013904223u;
+        std::swap(cards[i], cards[(seed >> 8) % (i + 1)]);
+    }
+
+    QImage board(BoardWidth, BoardHeight, QImage::Format_RGB32);
+    QPainter painter(&board);
+    painter.drawImage(0, 0, pictures.background);
+    drawBoard(painter, cards);
+    painter.end();
+    return board;
+}
+
+QImage contactSheet(const Pictures& pictures) {
+    constexpr int Zoom = 3;
+    constexpr int Cell = 60 * Zoom + 8;
+    std::vector<const QImage*> cards;
+    for (const QImage& face : pictures.faces) {
+        cards.push_back(&face);
+    }
+    cards.push_back(&pictures.firstWild);
+    cards.push_back(&pictures.secondWild);
+    cards.push_back(&pictures.back);
+
+    const int perRow = 7;
+    const int cardRows = (static_cast<int>(cards.size()) + perRow - 1) / perRow;
+    QImage sheet(perRow * Cell + 8, cardRows * Cell + 8 + BoardHeight + 16, QImage::Format_RGB32);
+    sheet.fill(QColor(0x50, 0x50, 0x58));
+    QPainter painter(&sheet);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const int x = 8 + static_cast<int>(i % perRow) * Cell;
+        const int y = 8 + static_cast<int>(i / perRow) * Cell;
+        painter.drawImage(QRect(x, y, 60 * Zoom, 60 * Zoom), *cards[i]);
+    }
+
+    const int boardTop = cardRows * Cell + 16;
+    QImage board(BoardWidth, BoardHeight, QImage::Format_RGB32);
+    {
+        QPainter boardPainter(&board);
+        boardPainter.drawImage(0, 0, pictures.background);
+        std::vector<const QImage*> some(static_cast<std::size_t>(Columns) * Rows, nullptr);
+        // Leave the left half of the board empty, as late in a game, to judge the background.
+        for (int slot = 0; slot < Columns * Rows; ++slot) {
+            if (slot % Columns >= 3 && slot % 4 != 0) {
+                some[static_cast<std::size_t>(slot)] = &pictures.back;
+            }
+        }
+        for (int slot = 0; slot < Columns * Rows; ++slot) {
+            if (slot % Columns >= 3) {
+                drawSlot(boardPainter, Margin + Pitch * (slot % Columns),
+                         Margin + Pitch * (slot / Columns), some[static_cast<std::size_t>(slot)]);
+            }
+        }
+    }
+    painter.drawImage(8, boardTop, board);
+    painter.drawImage(8 + BoardWidth + 16, boardTop, boardPreview(pictures));
+    const int iconLeft = 8 + 2 * BoardWidth + 32;
+    painter.drawImage(QRect(iconLeft, boardTop, 32 * 4, 32 * 4), pictures.icon);
+    painter.drawImage(iconLeft, boardTop + 140, pictures.icon);
+    painter.drawImage(iconLeft + 40, boardTop + 140,
+                      pictures.icon.scaledToWidth(16, Qt::SmoothTransformation));
+    painter.end();
+    return sheet;
+}
+
+} // namespace art

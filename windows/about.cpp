@@ -1,0 +1,141 @@
+#include "windows/about.h"
+
+#include "windows/picture_box.h"
+#include "windows/pictures.h"
+#include "windows/window_setup.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace duomatch {
+
+namespace {
+
+const QColor teal(0, 192, 192);
+const QColor white(255, 255, 255);
+const QColor blue(0, 0, 255);
+
+// The white panel behind the paragraphs.
+class Panel : public QWidget {
+  public:
+    using QWidget::QWidget;
+
+  protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().base());
+        painter.setPen(palette().text().color());
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+QIcon programIcon(const Pictures& pictures) {
+    return {QPixmap::fromImage(pictures.icon())};
+}
+
+} // namespace
+
+About::About(const Pictures& pictures)
+    : SecondaryWindow(QStringLiteral("About VORN Duomatch : Velmora"),
+                      twipRect(2535, 825, 6690, 5805), teal, TaskBar::Skipped),
+      pictures_(pictures) {
+    setWindowIcon(programIcon(pictures));
+
+    constexpr int columns[] = {30, 5730};
+    constexpr Card faces[] = {0, 10};
+    constexpr int tops[] = {45, 1005, 1965, 2925, 3885, 4845};
+    int index = 0;
+    for (int column = 0; column < 2; ++column) {
+        for (const int top : tops) {
+            auto* picture =
+                new PictureBox(PictureBox::Frame::Flat, pictures.CardSource(faces[column]), this);
+            picture->setObjectName(QStringLiteral("Picture1(%1)").arg(index));
+            picture->setGeometry(twipRect(columns[column], top, 930, 930));
+            if (index == 0) {
+                picture->setFocus();
+            }
+            ++index;
+        }
+    }
+
+    auto* panel = new Panel(this);
+    panel->setObjectName(QStringLiteral("Shape1"));
+    panel->setGeometry(twipRect(1065, 1200, 4560, 4455));
+
+    QLabel* creator = addLabel(QStringLiteral("Label1"), twipRect(1080, 45, 4515, 330),
+                               QStringLiteral("Tamsin Quillfeather's"), Qt::AlignHCenter);
+    creator->setFont(pointFont(QStringLiteral("Arial"), 12, true, true));
+    setTextColour(creator, white);
+
+    QLabel* series = addLabel(QStringLiteral("Label2"), twipRect(990, 300, 4680, 1125),
+                              QStringLiteral("Velmora"), Qt::AlignHCenter);
+    series->setFont(pointFont(QStringLiteral("Lithograph"), 36, true));
+    setTextColour(series, blue);
+
+    // The rules are long and their wording is fixed; the toolkit's default face is too wide for
+    // them at any readable size, so the panel uses a narrower one.
+    const QFont panelFont = pointFont(QStringLiteral("Arial"), 7.5);
+    const struct {
+        const char* name;
+        QRect place;
+        QString text;
+    } paragraphs[] = {
+        {"Label3", twipRect(1200, 1275, 4290, 840),
+         QStringLiteral("Made for the Velmora Fan Circle, a club of friends who never miss an "
+                        "episode. Come and see what the club is up to on its web page, "
+                        "www.example.org/velmora-circle!")},
+        {"Label4", twipRect(1200, 2145, 4290, 1020),
+         QStringLiteral("Written by Corwin Ashdale, so that the club's younger members had "
+                        "something to play between episodes. Questions, ideas or a high score to "
+                        "boast of? Write to corwin.ashdale@example.org.")},
+        {"Label5", twipRect(1200, 3225, 4305, 1050),
+         QStringLiteral("The character portraits on the cards come from the picture gallery of "
+                        "the Velmora Fan Circle, where club members collect their favourite "
+                        "stills of the show. Thanks to everyone who sent one in!")},
+        {"Label6", twipRect(1200, 4305, 4290, 1065),
+         QStringLiteral("Select one or two players, then click \"Deal!\" on the file menu.  Flip "
+                        "over pairs of cards and to find matches!  Wild cards flip over a pair "
+                        "for free.  In one-player mode, try to find all the matches as fast as "
+                        "you can.  In two-player mode, the player with the most matches wins!  "
+                        "(Matching Wilds = 5pts!)")},
+    };
+    for (const auto& paragraph : paragraphs) {
+        QLabel* label =
+            addLabel(QString::fromLatin1(paragraph.name), paragraph.place, paragraph.text);
+        label->setFont(panelFont);
+    }
+
+    QPushButton* disclaimer = addButton(QStringLiteral("Command1"), twipRect(1260, 5370, 1695, 390),
+                                        QStringLiteral("Disclaimer"));
+    connect(disclaimer, &QPushButton::clicked, this, [this] {
+        auto* window = new Disclaimer(pictures_);
+        window->exec();
+    });
+
+    QPushButton* okay = addButton(QStringLiteral("Command2"), twipRect(3720, 5370, 1695, 390),
+                                  QStringLiteral("Okay!"));
+    connect(okay, &QPushButton::clicked, this, &About::closeByButton);
+}
+
+Disclaimer::Disclaimer(const Pictures& pictures)
+    : SecondaryWindow(QStringLiteral("Disclaimer"), twipRect(1725, 1890, 6690, 1365), white,
+                      TaskBar::Shown) {
+    setWindowIcon(programIcon(pictures));
+
+    addLabel(QStringLiteral("Label1"), twipRect(90, 60, 6495, 1095),
+             QStringLiteral("Corwin Ashdale has nothing to do with the makers of Velmora or "
+                            "anyone else named in this game, and owns no rights to its characters "
+                            "or pictures. The game is only meant to be fun, it is free for "
+                            "everyone, and its author makes no profit from it. So please don't "
+                            "sue me!"));
+
+    QPushButton* ok =
+        addButton(QStringLiteral("Command1"), twipRect(5415, 915, 1080, 375), QStringLiteral("OK"));
+    ok->setFocus();
+    connect(ok, &QPushButton::clicked, this, &Disclaimer::closeByButton);
+}
+
+} // namespace duomatch

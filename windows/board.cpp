@@ -1,0 +1,109 @@
+#include "windows/board.h"
+
+#include "windows/pictures.h"
+#include "windows/window_setup.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+
+#include <utility>
+
+namespace duomatch {
+
+namespace {
+
+constexpr QRect boardInside = twipRect(690, 615, 6165, 6120);
+constexpr int slotsPerRow = 6;
+
+QPoint slotPosition(int slot) {
+    return {pixels(120 + 990 * (slot % slotsPerRow)), pixels(120 + 990 * (slot / slotsPerRow))};
+}
+
+// The area below the menu bar: white, with the background picture from its top-left corner,
+// cut off at the edges.
+class BoardArea : public QWidget {
+  public:
+    BoardArea(QImage background, QWidget* parent)
+        : QWidget(parent), background_(std::move(background)) {}
+
+  protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.drawImage(QPoint(0, 0), background_);
+    }
+
+  private:
+    QImage background_;
+};
+
+} // namespace
+
+Board::Board(const Pictures& pictures)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Board"));
+    setWindowTitle(QStringLiteral("VORN Duomatch : Velmora"));
+    setWindowIcon(QIcon(QPixmap::fromImage(pictures.icon())));
+
+    auto* area = new BoardArea(pictures.background(), this);
+    area->setFixedSize(boardInside.size());
+    setCentralWidget(area);
+    for (int slot = 0; slot < Slots; ++slot) {
+        auto* box = new CardBox(slot, area);
+        box->setObjectName(QStringLiteral("CardSlot(%1)").arg(slot));
+        box->move(slotPosition(slot));
+        box->hide();
+        connect(box, &CardBox::clicked, this, &Board::cardClicked);
+        CardSlot[slot] = box;
+    }
+
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    filDeal = mnuFile->addAction(QStringLiteral("Deal!"));
+    filDeal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    filQuit = mnuFile->addAction(QStringLiteral("Quit"));
+    filQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu* mnuPlayers = menuBar()->addMenu(QStringLiteral("Players"));
+    // An exclusive group keeps the mark where it is when the mode already chosen is chosen again.
+    auto* playerModes = new QActionGroup(this);
+    plaOne = playerModes->addAction(QStringLiteral("One"));
+    plaTwo = playerModes->addAction(QStringLiteral("Two"));
+    plaOne->setCheckable(true);
+    plaTwo->setCheckable(true);
+    plaOne->setChecked(true);
+    mnuPlayers->addActions(playerModes->actions());
+
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
+    hlpAbout = mnuHelp->addAction(QStringLiteral("About"));
+    hlpAbout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+
+    layout()->activate();
+    placeInside(this, boardInside, menuBar()->sizeHint().height());
+}
+
+void Board::closeByProgram() {
+    closingByProgram_ = true;
+    close();
+}
+
+void Board::closeEvent(QCloseEvent* event) {
+    // The shutdown that a request starts may close the board from within this handler.
+    if (!closingByProgram_) {
+        emit closeRequested();
+    }
+    event->setAccepted(closingByProgram_);
+}
+
+void Board::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        emit minimisedChanged(isMinimized());
+    }
+}
+
+} // namespace duomatch

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "windows/card_box.h"
+#include "windows/screen.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+
+namespace duomatch {
+
+class Pictures;
+
+// The main window: 36 card slots over the background picture, and the menus that start
+// everything. It only reports clicks and commands; the rules decide what they do.
+class Board : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit Board(const Pictures& pictures);
+
+    // Closes the board as part of the program's shutdown; the player's own close requests are
+    // reported instead, since a turn may be under way.
+    void closeByProgram();
+
+    std::array<CardBox*, Slots> CardSlot{};
+    QAction* filDeal = nullptr;
+    QAction* filQuit = nullptr;
+    QAction* plaOne = nullptr;
+    QAction* plaTwo = nullptr;
+    QAction* hlpAbout = nullptr;
+
+  signals:
+    void cardClicked(int slot);
+    void closeRequested();
+    void minimisedChanged(bool minimised);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    bool closingByProgram_ = false;
+};
+
+} // namespace duomatch

@@ -1,0 +1,36 @@
+#include "windows/picture_box.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+#include <utility>
+
+namespace duomatch {
+
+PictureBox::PictureBox(Frame frame, QImage picture, QWidget* parent)
+    : QWidget(parent), frame_(frame), picture_(std::move(picture)) {
+    // The windows start with the focus on a picture, so that Enter and Space press no button.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QRect PictureBox::inside() const {
+    const int frameWidth = frame_ == Frame::Sunken ? 2 : 1;
+    return rect().adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth);
+}
+
+void PictureBox::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    if (frame_ == Frame::Sunken) {
+        qDrawWinPanel(&painter, rect(), palette(), true);
+    } else {
+        painter.fillRect(rect(), palette().base());
+        painter.setPen(palette().text().color());
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    // Unsmoothed, so that the card stays crisp at any scale, as on the board.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setClipRect(inside());
+    painter.drawImage(inside().topLeft(), picture_);
+}
+
+} // namespace duomatch

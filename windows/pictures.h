@@ -1,0 +1,30 @@
+#pragma once
+
+#include "windows/screen.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <map>
+
+namespace duomatch {
+
+// The hidden window that holds every card picture; other windows copy from it and never change
+// it. It is loaded at start-up and never shown.
+class Pictures : public QWidget {
+  public:
+    Pictures();
+
+    const QImage& CardSource(Card card) const;
+    const QImage& CardBack() const { return back_; }
+    const QImage& background() const { return background_; }
+    const QImage& icon() const { return icon_; }
+
+  private:
+    std::map<Card, QImage> faces_;
+    QImage back_;
+    QImage background_;
+    QImage icon_;
+};
+
+} // namespace duomatch

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "rules/game.h"
+#include "windows/qt_screen.h"
+
+namespace duomatch {
+
+// The running game: the rules, the windows they act on, and the routes from the board's
+// clicks and commands to the rules.
+class Program {
+  public:
+    explicit Program(QtScreen::Pause pause = QtScreen::waitWithoutInput);
+
+    // Starts the game up and opens the board.
+    void start();
+
+    Game& game() { return game_; }
+    const Game& game() const { return game_; }
+    QtScreen& screen() { return screen_; }
+
+  private:
+    void clickCard(int slot);
+    void followBoardSize(bool minimised);
+    void shutdown();
+
+    QtScreen screen_;
+    Game game_{screen_};
+    bool turnUnderWay_ = false;
+    bool closeRequested_ = false;
+};
+
+} // namespace duomatch
