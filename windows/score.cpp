@@ -82,4 +82,9 @@ void Score::closeEvent(QCloseEvent* event) {
     }
 }
 
+void Score::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    undoMinimising(this, event);
+}
+
 } // namespace duomatch

@@ -34,6 +34,7 @@ class Score : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     std::array<QLabel*, 2> scores_{};

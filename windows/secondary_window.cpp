@@ -44,6 +44,11 @@ void SecondaryWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
+void SecondaryWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    undoMinimising(this, event);
+}
+
 QLabel* SecondaryWindow::addLabel(const QString& name, const QRect& place, const QString& text,
                                   Qt::Alignment alignment) {
     auto* label = new QLabel(text, this);

@@ -33,6 +33,7 @@ class SecondaryWindow : public QDialog {
     void closeByButton();
 
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     // A transparent label, its text from the top left (or centred) and wrapped at its width.
     QLabel* addLabel(const QString& name, const QRect& place, const QString& text,

@@ -1,6 +1,8 @@
 #include "windows/window_setup.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QWidget>
 #include <xcb/xcb.h>
 
@@ -52,6 +54,12 @@ void keepOffTaskBar(QWidget* window) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, windowId, state, XCB_ATOM_ATOM, 32, 1,
                         &skipTaskBar);
     xcb_flush(connection);
+}
+
+void undoMinimising(QWidget* window, const QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && window->isMinimized()) {
+        QMetaObject::invokeMethod(window, &QWidget::showNormal, Qt::QueuedConnection);
+    }
 }
 
 } // namespace duomatch
