@@ -13,6 +13,11 @@ PictureBox::PictureBox(Frame frame, QImage picture, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void PictureBox::setPicture(const QImage& picture) {
+    picture_ = picture;
+    repaint();
+}
+
 QRect PictureBox::inside() const {
     const int frameWidth = frame_ == Frame::Sunken ? 2 : 1;
     return rect().adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth);

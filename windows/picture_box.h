@@ -18,6 +18,8 @@ class PictureBox : public QWidget {
 
     PictureBox(Frame frame, QImage picture, QWidget* parent);
 
+    // Shows the picture at once, before the caller goes on.
+    void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
     QRect inside() const;
 

@@ -1,11 +1,9 @@
 #include "windows/about.h"
-#include "windows/fonts.h"
 #include "windows/picture_box.h"
 #include "windows/pictures.h"
+#include "windows/support_windows.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -15,6 +13,7 @@
 #include <memory>
 
 using namespace duomatch;
+using namespace duomatch::testing;
 
 namespace {
 
@@ -24,74 +23,12 @@ const QString rules = QStringLiteral(
     "all the matches as fast as you can.  In two-player mode, the player with the most matches "
     "wins!  (Matching Wilds = 5pts!)");
 
-// Clicks the middle of the control as the window system would deliver it, so that a window
-// blocked by a modal one does not get the click.
-void click(QWidget* control) {
-    QWidget* window = control->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                      control->mapTo(window, control->rect().center()));
-}
-
-void press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(key), modifiers);
-}
-
-template <typename Control> Control* control(const QWidget* window, const QString& name) {
-    auto* found = window->findChild<Control*>(name);
-    if (found == nullptr) {
-        qFatal("no control %s", qPrintable(name));
-    }
-    return found;
-}
-
-// The board, as far as About is concerned: a button and the menu shortcut that opens About.
-struct StandIn {
-    QWidget window;
-    QPushButton* button = new QPushButton(QStringLiteral("Deal!"), &window);
-    QAction* about = new QAction(&window);
-    int clicks = 0;
-    int abouts = 0;
-
-    StandIn() {
-        window.setGeometry(600, 400, 200, 100);
-        button->setGeometry(10, 10, 100, 30);
-        about->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-        window.addAction(about);
-        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
-        QObject::connect(about, &QAction::triggered, [this] { ++abouts; });
-        window.show();
-    }
-
-    // Input as the player gives it: a click on the button and the shortcut.
-    void tryInput() {
-        click(button);
-        press(&window, Qt::Key_A, Qt::ControlModifier);
-    }
-};
-
-QFont font(const char* family, int pixels, bool bold, bool italic = false) {
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
 } // namespace
 
-class AboutTest : public QObject {
+class AboutTest : public SecondaryWindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        registerBundledFonts();
-        pictures = std::make_unique<Pictures>();
-    }
-
-    void cleanupTestCase() { pictures.reset(); }
-
-    void cleanup() { delete window; }
-
     void windowsHaveTheirFrames_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("title");
@@ -111,10 +48,10 @@ class AboutTest : public QObject {
         QFETCH(QRect, inside);
         QFETCH(QColor, background);
         QVERIFY(show(kind));
-        QCOMPARE(window->windowTitle(), title);
-        QCOMPARE(window->geometry(), inside);
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        QCOMPARE(window->windowFlags(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        checkFrame(window, title, inside);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QVERIFY(!window->windowIcon().isNull());
         QCOMPARE(window->parentWidget(), nullptr);
         QCOMPARE(window->grab().toImage().pixelColor(inside.width() / 2, inside.height() - 2),
@@ -183,10 +120,10 @@ class AboutTest : public QObject {
         }
         QFETCH(QString, text);
         QFETCH(QFont, font);
-        QCOMPARE(widget->font().family(), font.family());
-        QCOMPARE(QFontInfo(widget->font()).pixelSize(), QFontInfo(font).pixelSize());
-        QCOMPARE(widget->font().bold(), font.bold());
-        QCOMPARE(widget->font().italic(), font.italic());
+        checkFont(widget, font);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             QCOMPARE(button->text(), text);
             return;
@@ -258,9 +195,7 @@ class AboutTest : public QObject {
         QFETCH(int, room);
         QVERIFY(show(kind));
         auto* label = control<QLabel>(window, name);
-        const QFontMetrics metrics(label->font());
-        const QRect needed =
-            metrics.boundingRect(QRect(QPoint(), label->size()), Qt::TextWordWrap, label->text());
+        const QRect needed = wrappedText(label);
         QVERIFY2(needed.width() <= label->width(), qPrintable(label->text()));
         QVERIFY2(needed.height() <= room, qPrintable(label->text()));
     }
@@ -298,66 +233,25 @@ class AboutTest : public QObject {
         QFETCH(QString, way);
         QVERIFY(show(kind));
         QVERIFY(QTest::qWaitForWindowActive(window));
-        int clicks = 0;
-        const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
-        for (QPushButton* button : buttons) {
-            connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
-        }
-        if (way == QLatin1String("Escape")) {
-            press(window, Qt::Key_Escape);
-        } else if (way == QLatin1String("Enter on the first control")) {
-            press(window, Qt::Key_Enter);
-        } else if (way.endsWith(QLatin1String("on a button"))) {
-            buttons.last()->setFocus();
-            press(window, way.startsWith(QLatin1String("Enter")) ? Qt::Key_Enter : Qt::Key_Return);
-        } else if (way == QLatin1String("close box")) {
-            QVERIFY(!window->windowHandle()->close());
-        } else if (way == QLatin1String("close()")) {
-            QVERIFY(!window->close());
-        } else {
-            QCloseEvent event;
-            QCoreApplication::sendEvent(window, &event);
-            QVERIFY(!event.isAccepted());
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(window);
-        QVERIFY(window->isVisible());
-        QCOMPARE(clicks, 0);
+        checkOnlyItsButtonClosesIt(window, way);
     }
 
     void aboutBlocksTheBoard() {
-        StandIn board;
+        StandIn board(Qt::Key_A);
         QVERIFY(QTest::qWaitForWindowExposed(&board.window));
         auto* about = new About(*pictures);
         window = about;
-        bool modal = false;
-        int clicks = -1;
-        int abouts = -1;
-        bool closedByOkay = false;
-        QTimer::singleShot(0, about, [&] {
-            modal = QApplication::activeModalWidget() == about;
-            board.tryInput();
-            clicks = board.clicks;
-            abouts = board.abouts;
-            closedByOkay = clickToClose(about, QStringLiteral("Command2"));
-        });
-        about->exec();
-        QCOMPARE(clicks, 0);
-        QCOMPARE(abouts, 0);
-        QVERIFY(modal);
-        QVERIFY(closedByOkay);
+        checkBoardBlockedWhileOpen(board, about,
+                                   control<QWidget>(about, QStringLiteral("Command2")));
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QVERIFY(window.isNull());
-
-        // The same input reaches the board once About has gone.
-        board.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&board.window));
-        board.tryInput();
-        QCOMPARE(board.clicks, 1);
-        QCOMPARE(board.abouts, 1);
+        checkBoardTakesInput(board);
     }
 
     void disclaimerBlocksAboutAndReturnsToIt() {
-        StandIn board;
+        StandIn board(Qt::Key_A);
         QVERIFY(QTest::qWaitForWindowExposed(&board.window));
         auto* about = new About(*pictures);
         window = about;
@@ -367,8 +261,7 @@ class AboutTest : public QObject {
         int boardClicks = -1;
         bool disclaimerClosedByOk = false;
         bool aboutModalAgain = false;
-        bool closedByOkay = false;
-        QTimer::singleShot(0, about, [&] {
+        const auto openDisclaimer = [&] {
             QTimer::singleShot(0, about, [&] {
                 for (QWidget* shown : QApplication::topLevelWidgets()) {
                     if (qobject_cast<Disclaimer*>(shown) != nullptr && shown->isVisible()) {
@@ -382,15 +275,16 @@ class AboutTest : public QObject {
                 click(control<QWidget>(about, QStringLiteral("Command2")));
                 aboutOpenDuringDisclaimer = about->isVisible();
                 board.tryInput();
-                boardClicks = board.clicks + board.abouts;
-                disclaimerClosedByOk = clickToClose(qobject_cast<QDialog*>(disclaimer.data()),
-                                                    QStringLiteral("Command1"));
+                boardClicks = board.clicks + board.shortcuts;
+                auto* dialog = qobject_cast<QDialog*>(disclaimer.data());
+                disclaimerClosedByOk =
+                    clickToClose(dialog, control<QWidget>(dialog, QStringLiteral("Command1")));
             });
             click(control<QWidget>(about, QStringLiteral("Command1")));
             aboutModalAgain = about->isVisible() && QApplication::activeModalWidget() == about;
-            closedByOkay = clickToClose(about, QStringLiteral("Command2"));
-        });
-        about->exec();
+        };
+        const bool closedByOkay = execThenClickToClose(
+            about, control<QWidget>(about, QStringLiteral("Command2")), openDisclaimer);
         QVERIFY(aboutOpenDuringDisclaimer);
         QCOMPARE(boardClicks, 0);
         QVERIFY(disclaimerModal);
@@ -402,9 +296,6 @@ class AboutTest : public QObject {
     }
 
   private:
-    std::unique_ptr<Pictures> pictures;
-    QPointer<QDialog> window;
-
     bool show(const QString& kind) {
         if (kind == QLatin1String("About")) {
             window = new About(*pictures);
@@ -413,17 +304,6 @@ class AboutTest : public QObject {
         }
         window->show();
         return QTest::qWaitForWindowExposed(window);
-    }
-
-    // Clicks the button and tells whether that closed its modal window. Should it not, the
-    // window is closed anyway, so that the test reports the fault rather than hang.
-    static bool clickToClose(QDialog* dialog, const QString& button) {
-        click(control<QWidget>(dialog, button));
-        const bool closed = !dialog->isVisible();
-        if (!closed) {
-            dialog->accept();
-        }
-        return closed;
     }
 };
 

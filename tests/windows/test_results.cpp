@@ -1,69 +1,24 @@
-#include "windows/fonts.h"
 #include "windows/picture_box.h"
 #include "windows/pictures.h"
 #include "windows/results.h"
+#include "windows/support_windows.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
 
 using namespace duomatch;
+using namespace duomatch::testing;
 
-namespace {
-
-// Clicks the middle of the control as the window system would deliver it, so that a window
-// blocked by a modal one does not get the click.
-void click(QWidget* control) {
-    QWidget* window = control->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                      control->mapTo(window, control->rect().center()));
-}
-
-void press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(key), modifiers);
-}
-
-// Another window of the game, such as the board, with a button and a menu shortcut.
-struct StandIn {
-    QWidget window;
-    QPushButton* button = new QPushButton(QStringLiteral("Deal!"), &window);
-    QAction* deal = new QAction(&window);
-    int clicks = 0;
-    int deals = 0;
-
-    StandIn() {
-        window.setGeometry(600, 400, 200, 100);
-        button->setGeometry(10, 10, 100, 30);
-        deal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-        window.addAction(deal);
-        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
-        QObject::connect(deal, &QAction::triggered, [this] { ++deals; });
-        window.show();
-    }
-};
-
-} // namespace
-
-class ResultsTest : public QObject {
+class ResultsTest : public SecondaryWindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        registerBundledFonts();
-        pictures = std::make_unique<Pictures>();
-    }
-
-    void cleanupTestCase() { pictures.reset(); }
-
-    void cleanup() { delete window; }
-
     void doneTellsTheTries() {
         auto* done = new Done(*pictures, 18);
         window = done;
@@ -124,10 +79,10 @@ class ResultsTest : public QObject {
         QFETCH(QRect, inside);
         QFETCH(bool, hasIcon);
         QVERIFY(open(kind));
-        QCOMPARE(window->windowTitle(), title);
-        QCOMPARE(window->geometry(), inside);
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        QCOMPARE(window->windowFlags(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        checkFrame(window, title, inside);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QCOMPARE(!window->windowIcon().isNull(), hasIcon);
         QVERIFY(window->isWindow());
         QCOMPARE(window->parentWidget(), nullptr);
@@ -173,10 +128,10 @@ class ResultsTest : public QObject {
         QVERIFY(open(kind));
         auto* widget = control<QWidget>(name);
         QCOMPARE(widget->geometry(), place);
-        QCOMPARE(widget->font().family(), font.family());
-        QCOMPARE(QFontInfo(widget->font()).pixelSize(), QFontInfo(font).pixelSize());
-        QCOMPARE(widget->font().bold(), font.bold());
-        QCOMPARE(widget->font().italic(), font.italic());
+        checkFont(widget, font);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             QCOMPARE(label->text(), text);
             QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
@@ -220,10 +175,9 @@ class ResultsTest : public QObject {
             window = new Winner(*pictures, score1, QStringLiteral("7"));
         }
         auto* label = control<QLabel>(name);
-        const QFontMetrics metrics(label->font());
-        const QRect needed =
-            metrics.boundingRect(QRect(QPoint(), label->size()), Qt::TextWordWrap, label->text());
-        const QRect oneLine = metrics.boundingRect(QRect(0, 0, 10000, 1000), 0, label->text());
+        const QRect needed = wrappedText(label);
+        const QRect oneLine =
+            QFontMetrics(label->font()).boundingRect(QRect(0, 0, 10000, 1000), 0, label->text());
         QVERIFY2(needed.width() <= label->width(), qPrintable(label->text()));
         QVERIFY2(needed.height() <= qMax(label->height(), oneLine.height()),
                  qPrintable(label->text()));
@@ -274,31 +228,7 @@ class ResultsTest : public QObject {
         QFETCH(QString, way);
         QVERIFY(open(kind));
         QVERIFY(QTest::qWaitForWindowActive(window));
-        auto* ok = window->findChild<QPushButton*>();
-        if (way.endsWith(QLatin1String("on the button"))) {
-            ok->setFocus();
-        }
-        int clicks = 0;
-        connect(ok, &QPushButton::clicked, [&clicks] { ++clicks; });
-        if (way == QLatin1String("Escape")) {
-            press(window, Qt::Key_Escape);
-        } else if (way.startsWith(QLatin1String("Enter"))) {
-            press(window, Qt::Key_Enter);
-        } else if (way.startsWith(QLatin1String("Return"))) {
-            press(window, Qt::Key_Return);
-        } else if (way == QLatin1String("close box")) {
-            QVERIFY(!window->windowHandle()->close());
-        } else if (way == QLatin1String("close()")) {
-            QVERIFY(!window->close());
-        } else {
-            QCloseEvent event;
-            QCoreApplication::sendEvent(window, &event);
-            QVERIFY(!event.isAccepted());
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(window);
-        QVERIFY(window->isVisible());
-        QCOMPARE(clicks, 0);
+        checkOnlyItsButtonClosesIt(window, way);
     }
 
     void okUnloadsTheWindow_data() {
@@ -337,91 +267,48 @@ class ResultsTest : public QObject {
 
     void modalWindowBlocksTheOthers() {
         QFETCH(QString, kind);
-        StandIn board;
+        StandIn board(Qt::Key_D);
         QVERIFY(QTest::qWaitForWindowExposed(&board.window));
-        int clicksWhileOpen = -1;
-        int dealsWhileOpen = -1;
-        bool modalWhileOpen = false;
-        QVERIFY(open(kind, Opening::Modal, [&] {
-            modalWhileOpen = QApplication::activeModalWidget() == window;
-            click(board.button);
-            press(&board.window, Qt::Key_D, Qt::ControlModifier);
-            clicksWhileOpen = board.clicks;
-            dealsWhileOpen = board.deals;
-        }));
-        QCOMPARE(clicksWhileOpen, 0);
-        QCOMPARE(dealsWhileOpen, 0);
-        QVERIFY(modalWhileOpen);
-
-        // The same input reaches the window once the result has gone.
-        board.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&board.window));
-        click(board.button);
-        press(&board.window, Qt::Key_D, Qt::ControlModifier);
-        QCOMPARE(board.clicks, 1);
-        QCOMPARE(board.deals, 1);
+        make(kind);
+        checkBoardBlockedWhileOpen(board, window, window->findChild<QPushButton*>());
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        checkBoardTakesInput(board);
     }
 
   private:
-    std::unique_ptr<Pictures> pictures;
-    QPointer<SecondaryWindow> window;
-
-    static QFont font(const char* family, int pixels, bool bold) {
-        QFont font(QString::fromLatin1(family));
-        font.setPixelSize(pixels);
-        font.setBold(bold);
-        return font;
-    }
-
     static void kinds() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("Done") << "Done";
         QTest::newRow("Winner") << "Winner";
     }
 
-    template <typename Control> Control* control(const char* name) const {
-        auto* found = window->findChild<Control*>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return found;
-    }
     template <typename Control> Control* control(const QString& name) const {
-        return control<Control>(qPrintable(name));
+        return duomatch::testing::control<Control>(window, name);
     }
 
-    // Opens the window as the game does after a one-player game of 18 tries, or a two-player
-    // game won 12 to 7. A modal opening runs the steps, clicks OK and tells whether that closed
-    // the window.
-    bool open(
-        const QString& kind, Opening opening = Opening::Modeless,
-        const std::function<void()>& whileOpen = [] {}) {
+    // Makes the window as the game does after a one-player game of 18 tries, or a two-player
+    // game won 12 to 7.
+    void make(const QString& kind) {
         if (kind == QLatin1String("Done")) {
             window = new Done(*pictures, 18);
         } else {
             window = new Winner(*pictures, QStringLiteral("12"), QStringLiteral("7"));
         }
+    }
+
+    // A modal opening clicks OK and tells whether that closed the window.
+    bool open(const QString& kind, Opening opening = Opening::Modeless) {
+        make(kind);
         if (opening == Opening::Modal) {
-            return openModally(whileOpen);
+            return openModally();
         }
         window->show();
         return QTest::qWaitForWindowExposed(window);
     }
 
-    bool openModally(const std::function<void()>& whileOpen = [] {}) {
-        bool closedByOk = false;
-        QTimer::singleShot(0, window, [this, whileOpen, &closedByOk] {
-            whileOpen();
-            click(window->findChild<QPushButton*>());
-            closedByOk = !window->isVisible();
-            // Should OK fail to close it, the test goes on to report that rather than hang.
-            if (!closedByOk) {
-                window->accept();
-            }
-        });
-        window->exec();
-        return closedByOk;
-    }
+    bool openModally() { return execThenClickToClose(window, window->findChild<QPushButton*>()); }
 };
 
 QTEST_MAIN(ResultsTest)
