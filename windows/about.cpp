@@ -4,10 +4,8 @@
 #include "windows/pictures.h"
 #include "windows/window_setup.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace duomatch {
@@ -32,17 +30,13 @@ class Panel : public QWidget {
     }
 };
 
-QIcon programIcon(const Pictures& pictures) {
-    return {QPixmap::fromImage(pictures.icon())};
-}
-
 } // namespace
 
 About::About(const Pictures& pictures)
     : SecondaryWindow(QStringLiteral("About VORN Duomatch : Velmora"),
                       twipRect(2535, 825, 6690, 5805), teal, TaskBar::Skipped),
       pictures_(pictures) {
-    setWindowIcon(programIcon(pictures));
+    setWindowIcon(pictures.programIcon());
 
     constexpr int columns[] = {30, 5730};
     constexpr Card faces[] = {0, 10};
@@ -123,7 +117,7 @@ About::About(const Pictures& pictures)
 Disclaimer::Disclaimer(const Pictures& pictures)
     : SecondaryWindow(QStringLiteral("Disclaimer"), twipRect(1725, 1890, 6690, 1365), white,
                       TaskBar::Shown) {
-    setWindowIcon(programIcon(pictures));
+    setWindowIcon(pictures.programIcon());
 
     addLabel(QStringLiteral("Label1"), twipRect(90, 60, 6495, 1095),
              QStringLiteral("Corwin Ashdale has nothing to do with the makers of Velmora or "

@@ -48,7 +48,7 @@ Board::Board(const Pictures& pictures)
                                Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Board"));
     setWindowTitle(QStringLiteral("VORN Duomatch : Velmora"));
-    setWindowIcon(QIcon(QPixmap::fromImage(pictures.icon())));
+    setWindowIcon(pictures.programIcon());
 
     auto* area = new BoardArea(pictures.background(), this);
     area->setFixedSize(boardInside.size());

@@ -1,5 +1,7 @@
 #include "windows/pictures.h"
 
+#include <QPixmap>
+
 namespace duomatch {
 
 namespace {
@@ -26,6 +28,10 @@ Pictures::Pictures()
 
 const QImage& Pictures::CardSource(Card card) const {
     return faces_.at(card);
+}
+
+QIcon Pictures::programIcon() const {
+    return {QPixmap::fromImage(icon_)};
 }
 
 } // namespace duomatch

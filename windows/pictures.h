@@ -2,6 +2,7 @@
 
 #include "windows/screen.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QWidget>
 
@@ -19,6 +20,8 @@ class Pictures : public QWidget {
     const QImage& CardBack() const { return back_; }
     const QImage& background() const { return background_; }
     const QImage& icon() const { return icon_; }
+    // The icon of every window that has one.
+    QIcon programIcon() const;
 
   private:
     std::map<Card, QImage> faces_;

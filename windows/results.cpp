@@ -5,9 +5,7 @@
 #include "windows/pictures.h"
 #include "windows/window_setup.h"
 
-#include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace duomatch {
@@ -22,7 +20,7 @@ const QColor red(255, 0, 0);
 Done::Done(const Pictures& pictures, int tries)
     : SecondaryWindow(QStringLiteral("You did it!"), twipRect(1890, 1605, 6690, 1185), white,
                       TaskBar::Skipped) {
-    setWindowIcon(QIcon(QPixmap::fromImage(pictures.icon())));
+    setWindowIcon(pictures.programIcon());
     setFont(pointFont(QStringLiteral("Arial"), 12, true));
 
     auto* picture = new PictureBox(PictureBox::Frame::Sunken, pictures.CardSource(10), this);
