@@ -18,8 +18,9 @@ BOARD_HEIGHT = 408
 TURN_OVER = 1.6  # seconds: the one-second pause, and time to spare
 
 
-def run(*command, **options):
-    return subprocess.run(command, check=True, capture_output=True, text=True, **options).stdout
+def run(*command):
+    # Bounded, so that a game that died or never showed its board fails the test at once.
+    return subprocess.run(command, check=True, capture_output=True, text=True, timeout=30).stdout
 
 
 def start_x_server(folder):
@@ -71,7 +72,7 @@ class Player:
     def look(self):
         """What each slot shows: a digest of the picture inside its frame."""
         shot = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
-                              check=True, capture_output=True).stdout
+                              check=True, capture_output=True, timeout=30).stdout
         views = []
         for slot in range(36):
             x = self.inside[0] + 8 + 66 * (slot % 6) + 2
