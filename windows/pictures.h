@@ -19,7 +19,6 @@ class Pictures : public QWidget {
     const QImage& CardSource(Card card) const;
     const QImage& CardBack() const { return back_; }
     const QImage& background() const { return background_; }
-    const QImage& icon() const { return icon_; }
     // The icon of every window that has one.
     QIcon programIcon() const;
 

@@ -221,6 +221,16 @@ class BoardTest : public QObject {
         QVERIFY(score->Player1Light->isVisible());
     }
 
+    // The window manager offers a minimise button the score window has not got; with no
+    // task-bar button to bring it back, the window puts itself back at once.
+    void theScoreWindowWillNotStayMinimised() {
+        board->plaTwo->trigger();
+        Score* score = program->screen().score();
+        score->showMinimized();
+        QTRY_VERIFY(!score->isMinimized());
+        QVERIFY(score->isVisible());
+    }
+
     void shortcutsWorkAsTheMenuItemsDo() {
         board->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(board));
