@@ -1,6 +1,7 @@
 #include "windows/board.h"
 
 #include "windows/pictures.h"
+#include "windows/slot_geometry.h"
 #include "windows/window_setup.h"
 
 #include <QActionGroup>
@@ -16,11 +17,9 @@ namespace duomatch {
 namespace {
 
 constexpr QRect boardInside = twipRect(690, 615, 6165, 6120);
-constexpr int slotsPerRow = 6;
 
-QPoint slotPosition(int slot) {
-    return {pixels(120 + 990 * (slot % slotsPerRow)), pixels(120 + 990 * (slot / slotsPerRow))};
-}
+// The slots' layout in twips: left 120 + 990 x column, top 120 + 990 x row.
+static_assert(slotLeft(1) == pixels(120 + 990) && slotTop(SlotsPerRow) == pixels(120 + 990));
 
 // The area below the menu bar: white, with the background picture from its top-left corner,
 // cut off at the edges.
@@ -56,7 +55,7 @@ Board::Board(const Pictures& pictures)
     for (int slot = 0; slot < Slots; ++slot) {
         auto* box = new CardBox(slot, area);
         box->setObjectName(QStringLiteral("CardSlot(%1)").arg(slot));
-        box->move(slotPosition(slot));
+        box->move(slotLeft(slot), slotTop(slot));
         box->hide();
         connect(box, &CardBox::clicked, this, &Board::cardClicked);
         CardSlot[slot] = box;

@@ -1,5 +1,7 @@
 #include "windows/card_box.h"
 
+#include "windows/slot_geometry.h"
+
 #include <QMouseEvent>
 
 namespace duomatch {
@@ -7,7 +9,7 @@ namespace duomatch {
 CardBox::CardBox(int slot, QWidget* parent)
     : PictureBox(Frame::Sunken, QImage(), parent), slot_(slot) {
     setFocusPolicy(Qt::NoFocus);
-    setFixedSize(Size, Size);
+    setFixedSize(SlotSize, SlotSize);
 }
 
 void CardBox::mousePressEvent(QMouseEvent* event) {

@@ -10,8 +10,6 @@ class CardBox : public PictureBox {
     Q_OBJECT
 
   public:
-    static constexpr int Size = 64;
-
     CardBox(int slot, QWidget* parent);
 
   signals:

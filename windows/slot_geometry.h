@@ -1,0 +1,26 @@
+#pragma once
+
+// Where the card slots lie on the board, in pixels from the top-left corner of the board's
+// inside (below its menu bar). Plain constants, so that the picture generator's board preview
+// and the tests that click the real program place the slots exactly as the board does.
+
+namespace duomatch {
+
+constexpr int SlotsPerRow = 6;
+// A slot is its card picture in a sunken frame two pixels wide.
+constexpr int CardPictureSize = 60;
+constexpr int SlotFrameWidth = 2;
+constexpr int SlotSize = CardPictureSize + 2 * SlotFrameWidth;
+// The first slot's offset from the corner, and from one slot to the next: a two-pixel gap.
+constexpr int SlotMargin = 8;
+constexpr int SlotPitch = 66;
+
+constexpr int slotLeft(int slot) {
+    return SlotMargin + SlotPitch * (slot % SlotsPerRow);
+}
+
+constexpr int slotTop(int slot) {
+    return SlotMargin + SlotPitch * (slot / SlotsPerRow);
+}
+
+} // namespace duomatch
