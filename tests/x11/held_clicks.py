@@ -6,109 +6,16 @@ clicks; a click aimed at a card that went meanwhile does nothing; and a close re
 during a turn ends the game once the turn is over.
 """
 
-import hashlib
-import os
-import subprocess
 import sys
-import tempfile
 import time
 
-SCREEN = (800, 600)
-BOARD_HEIGHT = 408
-TURN_OVER = 1.6  # seconds: the one-second pause, and time to spare
-
-
-def run(*command):
-    # Bounded, so that a game that died or never showed its board fails the test at once.
-    return subprocess.run(command, check=True, capture_output=True, text=True, timeout=30).stdout
-
-
-def start_x_server(folder):
-    display_file = os.path.join(folder, "display")
-    with open(display_file, "w") as out:
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(out.fileno()), "-screen", "0",
-             f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
-            pass_fds=(out.fileno(),), stderr=subprocess.DEVNULL)
-    for _ in range(100):
-        with open(display_file) as display:
-            number = display.read().strip()
-        if number:
-            return server, ":" + number
-        time.sleep(0.05)
-    raise RuntimeError("the X server did not start")
-
-
-class Player:
-    def __init__(self, game):
-        self.game = game
-        window = run("xdotool", "search", "--sync", "--onlyvisible", "--name",
-                     "^VORN Duomatch : Velmora$").split()[0]
-        self.window = window
-        info = run("xwininfo", "-id", window)
-        values = {}
-        for line in info.splitlines():
-            if ":" in line:
-                key, _, value = line.strip().partition(":")
-                values[key] = value.strip()
-        left = int(values["Absolute upper-left X"])
-        top = int(values["Absolute upper-left Y"])
-        height = int(values["Height"])
-        # The board's inside lies below its menu bar.
-        self.inside = (left, top + height - BOARD_HEIGHT)
-
-    def slot_centre(self, slot):
-        return (self.inside[0] + 8 + 66 * (slot % 6) + 32,
-                self.inside[1] + 8 + 66 * (slot // 6) + 32)
-
-    def click(self, slot):
-        x, y = self.slot_centre(slot)
-        run("xdotool", "mousemove", str(x), str(y), "click", "1")
-
-    def key(self, keys):
-        run("xdotool", "windowactivate", "--sync", self.window)
-        run("xdotool", "key", keys)
-
-    def look(self):
-        """What each slot shows: a digest of the picture inside its frame."""
-        shot = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
-                              check=True, capture_output=True, timeout=30).stdout
-        views = []
-        for slot in range(36):
-            x = self.inside[0] + 8 + 66 * (slot % 6) + 2
-            y = self.inside[1] + 8 + 66 * (slot // 6) + 2
-            rows = b"".join(shot[((y + row) * SCREEN[0] + x) * 3:((y + row) * SCREEN[0] + x + 60) * 3]
-                            for row in range(60))
-            views.append(hashlib.sha1(rows).hexdigest())
-        return views
-
-
-def check(condition, message):
-    if not condition:
-        print("FAILED:", message)
-        sys.exit(1)
+from harness import BOARD_TITLE, TURN_OVER, check, game_on_desktop, run
 
 
 def main():
-    game_path = sys.argv[1]
-    with tempfile.TemporaryDirectory() as folder:
-        server, display = start_x_server(folder)
-        os.environ["DISPLAY"] = display
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
-        window_manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
-                                          stderr=subprocess.DEVNULL)
-        game = None
-        try:
-            time.sleep(0.5)
-            game = subprocess.Popen([game_path])
-            player = Player(game)
-            play(player)
-            check(game.wait(timeout=10) == 0, "the game did not end cleanly")
-        finally:
-            if game is not None and game.poll() is None:
-                game.kill()
-            window_manager.kill()
-            server.kill()
+    with game_on_desktop(sys.argv[1]) as player:
+        play(player)
+        check(player.game.wait(timeout=10) == 0, "the game did not end cleanly")
     print("1 passed, 0 failed")
 
 
@@ -163,7 +70,7 @@ def play(player):
     # A close request during a turn waits until the turn is over.
     other = next(slot for slot in range(36) if views[slot] == back)
     player.click(other)
-    run("wmctrl", "-c", "VORN Duomatch : Velmora")
+    run("wmctrl", "-c", BOARD_TITLE)
     time.sleep(0.3)
     check(player.game.poll() is None, "the game closed in the middle of a turn")
 
