@@ -22,7 +22,7 @@ bool areTheTwoWilds(Card first, Card second) {
 
 } // namespace
 
-void Game::Main() {
+void Game::startUp() {
     screen_.loadPictures();
     screen_.openBoard();
     state_.FlipDelay = 1000;
@@ -31,44 +31,60 @@ void Game::Main() {
 }
 
 void Game::deal() {
-    state_.Tries = 0;
     if (state_.Players == 2) {
         lightPlayer(1);
         screen_.setScoreText(1, "0");
         screen_.setScoreText(2, "0");
     }
-    screen_.seedRandomFromClock();
+    random_.seedFromClock();
+    layOut(shuffledDeck());
+}
+
+void Game::layOut(const std::array<Card, Slots>& cards) {
+    state_.Deck = cards;
+    for (int slot = 0; slot < Slots; ++slot) {
+        if (cards[slot] != NoCard) {
+            screen_.showBack(slot);
+        }
+    }
+    for (int slot = 0; slot < Slots; ++slot) {
+        if (cards[slot] != NoCard) {
+            screen_.showSlot(slot);
+        } else {
+            screen_.hideSlot(slot);
+        }
+    }
+    state_.FirstSlot = NoCard;
+    state_.FirstCard = NoCard;
+    state_.Tries = 0;
+}
+
+std::array<Card, Slots> Game::shuffledDeck() {
+    std::array<Card, Slots> deck{};
+    deck.fill(NoCard);
     // The slot walk carries on from one placement to the next, so the first card lands on the
     // first slot drawn.
     int pos = randomSlot();
-    for (int slot = 0; slot < Slots; ++slot) {
-        state_.Deck[slot] = NoCard;
-        screen_.showBack(slot);
-    }
     for (Card card = 0; card < PictureCards; ++card) {
         for (int copy = 0; copy < 2; ++copy) {
-            while (state_.Deck[pos] != NoCard) {
+            while (deck[pos] != NoCard) {
                 pos = randomSlot();
             }
-            state_.Deck[pos] = card;
+            deck[pos] = card;
         }
     }
     Card wild = FirstWild;
-    for (Card& card : state_.Deck) {
+    for (Card& card : deck) {
         if (card == NoCard) {
             card = wild;
             wild = SecondWild;
         }
     }
-    for (int slot = 0; slot < Slots; ++slot) {
-        screen_.showSlot(slot);
-    }
-    state_.FirstSlot = NoCard;
-    state_.FirstCard = NoCard;
+    return deck;
 }
 
 int Game::randomSlot() {
-    return static_cast<int>(screen_.randomValue() * Slots);
+    return static_cast<int>(random_.uniform() * Slots);
 }
 
 void Game::clickCard(int slot) {
@@ -167,25 +183,19 @@ void Game::lightPlayer(int player) {
     screen_.setLight(2, player == 2);
 }
 
-void Game::chooseOnePlayer() {
-    if (state_.Players != 2) {
+void Game::choosePlayers(int players) {
+    const int otherMode = players == 1 ? 2 : 1;
+    if (state_.Players != otherMode) {
         return;
     }
-    screen_.checkPlayerMode(1);
-    screen_.closeScore();
-    clearBoard();
-    state_.Players = 1;
-    state_.Tries = 0;
-}
-
-void Game::chooseTwoPlayers() {
-    if (state_.Players != 1) {
-        return;
+    screen_.checkPlayerMode(players);
+    if (players == 2) {
+        screen_.openScore();
+    } else {
+        screen_.closeScore();
     }
-    screen_.checkPlayerMode(2);
-    screen_.openScore();
     clearBoard();
-    state_.Players = 2;
+    state_.Players = static_cast<std::int16_t>(players);
     state_.Tries = 0;
 }
 

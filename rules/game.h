@@ -1,6 +1,8 @@
 #pragma once
 
-#include "windows/screen.h"
+#include "rules/cards.h"
+#include "rules/random_source.h"
+#include "rules/screen.h"
 
 #include <array>
 #include <cstdint>
@@ -28,21 +30,24 @@ struct GameState {
 // modes. They act on the windows only through the screen.
 class Game {
   public:
-    explicit Game(Screen& screen) : screen_(screen) {}
+    Game(Screen& screen, RandomSource& random) : screen_(screen), random_(random) {}
 
-    // Start-up: loads the pictures, opens the board and gives the game its first values.
-    void Main();
+    // Loads the pictures, opens the board and gives the game its first values.
+    void startUp();
 
     void deal();
+    // Lays the cards out face down and starts a game on them: every slot holding a card shows
+    // its back, every other slot is hidden, no card is turned and no try is counted. A deal lays
+    // out a shuffled deck this way.
+    void layOut(const std::array<Card, Slots>& cards);
     void clickCard(int slot);
-    void chooseOnePlayer();
-    void chooseTwoPlayers();
+    // The Players menu: choosing the mode already in play changes nothing.
+    void choosePlayers(int players);
 
     const GameState& state() const { return state_; }
-    // Lets a test lay out a game of its own choosing.
-    GameState& state() { return state_; }
 
   private:
+    std::array<Card, Slots> shuffledDeck();
     int randomSlot();
     void countTry();
     void resolveSecondCard(int slot, Card card);
@@ -57,6 +62,7 @@ class Game {
     void openResult(Opening winnerOpening);
 
     Screen& screen_;
+    RandomSource& random_;
     GameState state_;
 };
 

@@ -1,8 +1,9 @@
 #include "windows/about.h"
 
+#include "windows/layout.h"
+#include "windows/painting.h"
 #include "windows/picture_box.h"
 #include "windows/pictures.h"
-#include "windows/window_setup.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -12,9 +13,9 @@ namespace duomatch {
 
 namespace {
 
-const QColor teal(0, 192, 192);
-const QColor white(255, 255, 255);
-const QColor blue(0, 0, 255);
+const QColor Teal(0, 192, 192);
+const QColor White(255, 255, 255);
+const QColor Blue(0, 0, 255);
 
 // The white panel behind the paragraphs.
 class Panel : public QWidget {
@@ -24,20 +25,52 @@ class Panel : public QWidget {
   protected:
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter painter(this);
-        painter.fillRect(rect(), palette().base());
-        painter.setPen(palette().text().color());
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        fillAndOutline(painter, rect(), palette().base(), palette().text().color());
     }
+};
+
+struct Paragraph {
+    const char* name;
+    int left, top, width, height;
+    const char* text;
+};
+
+// The paragraphs on the panel, top to bottom, with their places in twips.
+const Paragraph Paragraphs[] = {
+    {"Label3", 1200, 1275, 4290, 840,
+     "Made for the Velmora Fan Circle, a club of friends who never miss an episode. Come and see "
+     "what the club is up to on its web page, www.example.org/velmora-circle!"},
+    {"Label4", 1200, 2145, 4290, 1020,
+     "Written by Corwin Ashdale, so that the club's younger members had something to play "
+     "between episodes. Questions, ideas or a high score to boast of? Write to "
+     "corwin.ashdale@example.org."},
+    {"Label5", 1200, 3225, 4305, 1050,
+     "The character portraits on the cards come from the picture gallery of the Velmora Fan "
+     "Circle, where club members collect their favourite stills of the show. Thanks to everyone "
+     "who sent one in!"},
+    {"Label6", 1200, 4305, 4290, 1065,
+     "Select one or two players, then click \"Deal!\" on the file menu.  Flip over pairs of "
+     "cards and to find matches!  Wild cards flip over a pair for free.  In one-player mode, try "
+     "to find all the matches as fast as you can.  In two-player mode, the player with the most "
+     "matches wins!  (Matching Wilds = 5pts!)"},
 };
 
 } // namespace
 
 About::About(const Pictures& pictures)
     : SecondaryWindow(QStringLiteral("About VORN Duomatch : Velmora"),
-                      twipRect(2535, 825, 6690, 5805), teal, TaskBar::Skipped),
+                      twipRect(2535, 825, 6690, 5805), Teal, TaskBar::Skipped),
       pictures_(pictures) {
     setWindowIcon(pictures.programIcon());
+    // Made in the order of the window's controls: the focus starts on the first picture, and the
+    // panel lies behind the paragraphs.
+    addPictureColumns();
+    addTitles();
+    addParagraphs();
+    addButtons();
+}
 
+void About::addPictureColumns() {
     constexpr int columns[] = {30, 5730};
     constexpr Card faces[] = {0, 10};
     constexpr int tops[] = {45, 1005, 1965, 2925, 3885, 4845};
@@ -45,7 +78,7 @@ About::About(const Pictures& pictures)
     for (int column = 0; column < 2; ++column) {
         for (const int top : tops) {
             auto* picture =
-                new PictureBox(PictureBox::Frame::Flat, pictures.CardSource(faces[column]), this);
+                new PictureBox(PictureBox::Frame::Flat, pictures_.CardSource(faces[column]), this);
             picture->setObjectName(QStringLiteral("Picture1(%1)").arg(index));
             picture->setGeometry(twipRect(columns[column], top, 930, 930));
             if (index == 0) {
@@ -54,7 +87,9 @@ About::About(const Pictures& pictures)
             ++index;
         }
     }
+}
 
+void About::addTitles() {
     auto* panel = new Panel(this);
     panel->setObjectName(QStringLiteral("Shape1"));
     panel->setGeometry(twipRect(1065, 1200, 4560, 4455));
@@ -62,46 +97,28 @@ About::About(const Pictures& pictures)
     QLabel* creator = addLabel(QStringLiteral("Label1"), twipRect(1080, 45, 4515, 330),
                                QStringLiteral("Tamsin Quillfeather's"), Qt::AlignHCenter);
     creator->setFont(pointFont(QStringLiteral("Arial"), 12, true, true));
-    setTextColour(creator, white);
+    setTextColour(creator, White);
 
     QLabel* series = addLabel(QStringLiteral("Label2"), twipRect(990, 300, 4680, 1125),
                               QStringLiteral("Velmora"), Qt::AlignHCenter);
     series->setFont(pointFont(QStringLiteral("Lithograph"), 36, true));
-    setTextColour(series, blue);
+    setTextColour(series, Blue);
+}
 
+void About::addParagraphs() {
     // The rules are long and their wording is fixed; the toolkit's default face is too wide for
     // them at any readable size, so the panel uses a narrower one.
     const QFont panelFont = pointFont(QStringLiteral("Arial"), 7.5);
-    const struct {
-        const char* name;
-        QRect place;
-        QString text;
-    } paragraphs[] = {
-        {"Label3", twipRect(1200, 1275, 4290, 840),
-         QStringLiteral("Made for the Velmora Fan Circle, a club of friends who never miss an "
-                        "episode. Come and see what the club is up to on its web page, "
-                        "www.example.org/velmora-circle!")},
-        {"Label4", twipRect(1200, 2145, 4290, 1020),
-         QStringLiteral("Written by Corwin Ashdale, so that the club's younger members had "
-                        "something to play between episodes. Questions, ideas or a high score to "
-                        "boast of? Write to corwin.ashdale@example.org.")},
-        {"Label5", twipRect(1200, 3225, 4305, 1050),
-         QStringLiteral("The character portraits on the cards come from the picture gallery of "
-                        "the Velmora Fan Circle, where club members collect their favourite "
-                        "stills of the show. Thanks to everyone who sent one in!")},
-        {"Label6", twipRect(1200, 4305, 4290, 1065),
-         QStringLiteral("Select one or two players, then click \"Deal!\" on the file menu.  Flip "
-                        "over pairs of cards and to find matches!  Wild cards flip over a pair "
-                        "for free.  In one-player mode, try to find all the matches as fast as "
-                        "you can.  In two-player mode, the player with the most matches wins!  "
-                        "(Matching Wilds = 5pts!)")},
-    };
-    for (const auto& paragraph : paragraphs) {
+    for (const Paragraph& paragraph : Paragraphs) {
+        const QRect place =
+            twipRect(paragraph.left, paragraph.top, paragraph.width, paragraph.height);
         QLabel* label =
-            addLabel(QString::fromLatin1(paragraph.name), paragraph.place, paragraph.text);
+            addLabel(QString::fromLatin1(paragraph.name), place, QString::fromUtf8(paragraph.text));
         label->setFont(panelFont);
     }
+}
 
+void About::addButtons() {
     QPushButton* disclaimer = addButton(QStringLiteral("Command1"), twipRect(1260, 5370, 1695, 390),
                                         QStringLiteral("Disclaimer"));
     connect(disclaimer, &QPushButton::clicked, this, [this] {
@@ -115,7 +132,7 @@ About::About(const Pictures& pictures)
 }
 
 Disclaimer::Disclaimer(const Pictures& pictures)
-    : SecondaryWindow(QStringLiteral("Disclaimer"), twipRect(1725, 1890, 6690, 1365), white,
+    : SecondaryWindow(QStringLiteral("Disclaimer"), twipRect(1725, 1890, 6690, 1365), White,
                       TaskBar::Shown) {
     setWindowIcon(pictures.programIcon());
 

@@ -14,6 +14,11 @@ class About : public SecondaryWindow {
     explicit About(const Pictures& pictures);
 
   private:
+    void addPictureColumns();
+    void addTitles();
+    void addParagraphs();
+    void addButtons();
+
     const Pictures& pictures_;
 };
 

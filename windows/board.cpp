@@ -1,8 +1,8 @@
 #include "windows/board.h"
 
+#include "windows/layout.h"
 #include "windows/pictures.h"
 #include "windows/slot_geometry.h"
-#include "windows/window_setup.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -16,7 +16,7 @@ namespace duomatch {
 
 namespace {
 
-constexpr QRect boardInside = twipRect(690, 615, 6165, 6120);
+constexpr QRect BoardInside = twipRect(690, 615, 6165, 6120);
 
 // The slots' layout in twips: left 120 + 990 x column, top 120 + 990 x row.
 static_assert(slotLeft(1) == pixels(120 + 990) && slotTop(SlotsPerRow) == pixels(120 + 990));
@@ -50,7 +50,7 @@ Board::Board(const Pictures& pictures)
     setWindowIcon(pictures.programIcon());
 
     auto* area = new BoardArea(pictures.background(), this);
-    area->setFixedSize(boardInside.size());
+    area->setFixedSize(BoardInside.size());
     setCentralWidget(area);
     for (int slot = 0; slot < Slots; ++slot) {
         auto* box = new CardBox(slot, area);
@@ -82,20 +82,20 @@ Board::Board(const Pictures& pictures)
     hlpAbout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
 
     layout()->activate();
-    placeInside(this, boardInside, menuBar()->sizeHint().height());
+    placeInside(this, BoardInside, menuBar()->sizeHint().height());
 }
 
 void Board::closeByProgram() {
-    closingByProgram_ = true;
-    close();
+    closeGuard_.closeOnPurpose(this);
 }
 
 void Board::closeEvent(QCloseEvent* event) {
-    // The shutdown that a request starts may close the board from within this handler.
-    if (!closingByProgram_) {
+    // The shutdown that a request starts may close the board from within this handler, so the
+    // guard judges only afterwards.
+    if (!closeGuard_.onPurpose()) {
         emit closeRequested();
     }
-    event->setAccepted(closingByProgram_);
+    closeGuard_.judge(event);
 }
 
 void Board::changeEvent(QEvent* event) {

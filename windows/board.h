@@ -1,7 +1,8 @@
 #pragma once
 
+#include "rules/cards.h"
 #include "windows/card_box.h"
-#include "windows/screen.h"
+#include "windows/steady_window.h"
 
 #include <QMainWindow>
 
@@ -42,7 +43,7 @@ class Board : public QMainWindow {
     void changeEvent(QEvent* event) override;
 
   private:
-    bool closingByProgram_ = false;
+    CloseGuard closeGuard_;
 };
 
 } // namespace duomatch

@@ -15,14 +15,14 @@ struct StandIn {
 
 // The windows ask for well-known desktop typefaces by name; these free faces look close
 // enough and are shipped with the game so every machine draws the same text.
-constexpr StandIn standIns[] = {
+constexpr StandIn StandIns[] = {
     {"Arial", "Liberation Sans"},
     {"Comic Sans MS", "Comic Neue"},
     {"Arial Rounded MT Bold", "Quicksand"},
     {"Lithograph", "Quattrocento"},
 };
 
-constexpr const char* fontFiles[] = {
+constexpr const char* FontFiles[] = {
     ":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
     ":/fonts/LiberationSans-Italic.ttf",  ":/fonts/LiberationSans-BoldItalic.ttf",
     ":/fonts/ComicNeue-Regular.otf",      ":/fonts/ComicNeue-Bold.otf",
@@ -32,10 +32,10 @@ constexpr const char* fontFiles[] = {
 } // namespace
 
 void registerBundledFonts() {
-    for (const char* file : fontFiles) {
+    for (const char* file : FontFiles) {
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
-    for (const StandIn& standIn : standIns) {
+    for (const StandIn& standIn : StandIns) {
         const QString wanted = QString::fromLatin1(standIn.wanted);
         // Replace rather than add: Qt's own table may already send some of these names
         // elsewhere, and the first substitute listed wins.

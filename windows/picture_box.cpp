@@ -1,5 +1,7 @@
 #include "windows/picture_box.h"
 
+#include "windows/painting.h"
+
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -28,9 +30,7 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
     if (frame_ == Frame::Sunken) {
         qDrawWinPanel(&painter, rect(), palette(), true);
     } else {
-        painter.fillRect(rect(), palette().base());
-        painter.setPen(palette().text().color());
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        fillAndOutline(painter, rect(), palette().base(), palette().text().color());
     }
     // Unsmoothed, so that the card stays crisp at any scale, as on the board.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/screen.h"
+#include "rules/cards.h"
 
 #include <QIcon>
 #include <QImage>

@@ -10,15 +10,13 @@ namespace duomatch {
 Program::Program(QtScreen::Pause pause) : screen_(std::move(pause)) {}
 
 void Program::start() {
-    game_.Main();
+    game_.startUp();
     Board* board = screen_.board();
     QObject::connect(board, &Board::cardClicked, board, [this](int slot) { clickCard(slot); });
     QObject::connect(board->filDeal, &QAction::triggered, board, [this] { game_.deal(); });
     QObject::connect(board->filQuit, &QAction::triggered, board, [this] { shutdown(); });
-    QObject::connect(board->plaOne, &QAction::triggered, board,
-                     [this] { game_.chooseOnePlayer(); });
-    QObject::connect(board->plaTwo, &QAction::triggered, board,
-                     [this] { game_.chooseTwoPlayers(); });
+    QObject::connect(board->plaOne, &QAction::triggered, board, [this] { game_.choosePlayers(1); });
+    QObject::connect(board->plaTwo, &QAction::triggered, board, [this] { game_.choosePlayers(2); });
     QObject::connect(board->hlpAbout, &QAction::triggered, board, [this] { screen_.openAbout(); });
     QObject::connect(board, &Board::minimisedChanged, board,
                      [this](bool minimised) { followBoardSize(minimised); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/game.h"
+#include "rules/random_source.h"
 #include "windows/qt_screen.h"
 
 namespace duomatch {
@@ -23,8 +24,9 @@ class Program {
     void followBoardSize(bool minimised);
     void shutdown();
 
+    MersenneRandomSource random_;
     QtScreen screen_;
-    Game game_{screen_};
+    Game game_{screen_, random_};
     bool turnUnderWay_ = false;
     bool closeRequested_ = false;
 };

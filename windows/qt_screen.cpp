@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QTimer>
 
-#include <chrono>
-
 namespace duomatch {
 
 QtScreen::QtScreen(Pause pause) : pause_(std::move(pause)) {}
@@ -115,15 +113,6 @@ Winner* QtScreen::winner() const {
 void QtScreen::openAbout() {
     auto* about = new About(*pictures_);
     about->exec();
-}
-
-void QtScreen::seedRandomFromClock() {
-    random_.seed(static_cast<std::mt19937::result_type>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
-}
-
-double QtScreen::randomValue() {
-    return static_cast<double>(random_()) / 4294967296.0;
 }
 
 } // namespace duomatch

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "windows/screen.h"
+#include "rules/screen.h"
 
 #include <QPointer>
 
 #include <functional>
 #include <memory>
-#include <random>
 
 namespace duomatch {
 
@@ -47,8 +46,6 @@ class QtScreen : public Screen {
     void pause(int milliseconds) override;
     void openDone(int tries) override;
     void openWinner(Opening opening) override;
-    void seedRandomFromClock() override;
-    double randomValue() override;
 
     void closePictures();
     void openAbout();
@@ -64,7 +61,6 @@ class QtScreen : public Screen {
     std::unique_ptr<Board> board_;
     std::unique_ptr<Score> score_;
     QPointer<Winner> winner_;
-    std::mt19937 random_;
 };
 
 } // namespace duomatch

@@ -1,9 +1,9 @@
 #include "windows/results.h"
 
 #include "rules/score_text.h"
+#include "windows/layout.h"
 #include "windows/picture_box.h"
 #include "windows/pictures.h"
-#include "windows/window_setup.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,13 +12,13 @@ namespace duomatch {
 
 namespace {
 
-const QColor white(255, 255, 255);
-const QColor red(255, 0, 0);
+const QColor White(255, 255, 255);
+const QColor Red(255, 0, 0);
 
 } // namespace
 
 Done::Done(const Pictures& pictures, int tries)
-    : SecondaryWindow(QStringLiteral("You did it!"), twipRect(1890, 1605, 6690, 1185), white,
+    : SecondaryWindow(QStringLiteral("You did it!"), twipRect(1890, 1605, 6690, 1185), White,
                       TaskBar::Skipped) {
     setWindowIcon(pictures.programIcon());
     setFont(pointFont(QStringLiteral("Arial"), 12, true));
@@ -31,7 +31,7 @@ Done::Done(const Pictures& pictures, int tries)
     QLabel* hooray = addLabel(QStringLiteral("Label1"), twipRect(1155, -60, 4260, 780),
                               QStringLiteral("HOORAY!"));
     hooray->setFont(pointFont(QStringLiteral("Lithograph"), 36, true));
-    setTextColour(hooray, red);
+    setTextColour(hooray, Red);
 
     QLabel* stats = addLabel(QStringLiteral("Stats"), twipRect(1200, 825, 4485, 240), QString());
     stats->setFont(pointFont(QStringLiteral("Arial"), 9.75, true));
@@ -47,7 +47,7 @@ Done::Done(const Pictures& pictures, int tries)
 
 Winner::Winner(const Pictures& pictures, const QString& score1Text, const QString& score2Text)
     : SecondaryWindow(QStringLiteral("The Winner's Circle"), twipRect(1140, 1515, 4725, 1200),
-                      white, TaskBar::Skipped) {
+                      White, TaskBar::Skipped) {
     auto* picture = new PictureBox(PictureBox::Frame::Sunken, pictures.CardSource(6), this);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setGeometry(twipRect(120, 120, 945, 960));
@@ -59,7 +59,7 @@ Winner::Winner(const Pictures& pictures, const QString& score1Text, const QStrin
 
     QLabel* win = addLabel(QStringLiteral("lblWin"), twipRect(1140, 480, 3570, 630), QString());
     win->setFont(pointFont(QStringLiteral("Lithograph"), 27.75, true));
-    setTextColour(win, red);
+    setTextColour(win, Red);
 
     QPushButton* ok =
         addButton(QStringLiteral("cmdOk"), twipRect(3795, 105, 795, 390), QStringLiteral("OK"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/steady_window.h"
+
 #include <QWidget>
 
 #include <array>
@@ -19,7 +21,7 @@ class Light : public QWidget {
 
 // The small window beside the board in a two-player game: each player's score, and a light
 // beside the player on turn. The player cannot close it.
-class Score : public QWidget {
+class Score : public SteadyWindow<QWidget> {
     Q_OBJECT
 
   public:
@@ -29,16 +31,10 @@ class Score : public QWidget {
     Light* Player1Light = nullptr;
     Light* Player2Light = nullptr;
 
-    void closeByProgram();
-    void setVisible(bool visible) override;
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void closeByProgram() { closeOnPurpose(); }
 
   private:
     std::array<QLabel*, 2> scores_{};
-    bool closingByProgram_ = false;
 };
 
 } // namespace duomatch

@@ -1,8 +1,7 @@
 #include "windows/secondary_window.h"
 
-#include "windows/window_setup.h"
+#include "windows/layout.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -10,51 +9,14 @@ namespace duomatch {
 
 SecondaryWindow::SecondaryWindow(const QString& title, const QRect& inside,
                                  const QColor& background, TaskBar taskBar)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      taskBar_(taskBar) {
+    : SteadyWindow(Qt::Dialog, title, background, taskBar) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(title);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, background);
-    setPalette(colours);
-    setAutoFillBackground(true);
     placeInside(this, inside);
-}
-
-void SecondaryWindow::setVisible(bool visible) {
-    // The window manager reads the task-bar state when the window is mapped, and forgets it
-    // when the window is hidden.
-    if (visible && taskBar_ == TaskBar::Skipped) {
-        keepOffTaskBar(this);
-    }
-    QDialog::setVisible(visible);
-}
-
-void SecondaryWindow::closeByButton() {
-    closingByButton_ = true;
-    close();
-}
-
-void SecondaryWindow::closeEvent(QCloseEvent* event) {
-    // The window manager puts a close box on every window, and Alt+F4 asks to close too.
-    if (closingByButton_) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
-
-void SecondaryWindow::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    undoMinimising(this, event);
 }
 
 QLabel* SecondaryWindow::addLabel(const QString& name, const QRect& place, const QString& text,
                                   Qt::Alignment alignment) {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setAlignment(alignment | Qt::AlignTop);
+    QLabel* label = duomatch::addLabel(this, name, place, text, alignment);
     label->setWordWrap(true);
     return label;
 }

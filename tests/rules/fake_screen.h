@@ -1,12 +1,12 @@
 #pragma once
 
-#include "windows/screen.h"
+#include "rules/random_source.h"
+#include "rules/screen.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +14,7 @@
 namespace duomatch::testing {
 
 // Stands in for the windows: it keeps what each window would show and logs every operation in
-// order, with a seeded random source and a pause that returns at once.
+// order, with a pause that returns at once.
 class FakeScreen : public Screen {
   public:
     static constexpr int Back = -1;
@@ -23,8 +23,6 @@ class FakeScreen : public Screen {
         bool visible = false;
         int picture = Back;
     };
-
-    explicit FakeScreen(std::uint32_t seed = 1) : random_(seed) {}
 
     void loadPictures() override { log("load pictures"); }
     void openBoard() override { log("open board"); }
@@ -78,14 +76,6 @@ class FakeScreen : public Screen {
         log(opening == Opening::Modal ? "winner modal" : "winner modeless");
     }
 
-    void seedRandomFromClock() override { log("seed"); }
-    double randomValue() override {
-        if (scriptedRandom) {
-            return scriptedRandom();
-        }
-        return static_cast<double>(random_()) / 4294967296.0;
-    }
-
     // The slots showing a face, visible or not, slot by slot.
     std::map<int, int> facesOnView() const {
         std::map<int, int> faces;
@@ -105,12 +95,26 @@ class FakeScreen : public Screen {
     bool scoreOpen = false;
     std::vector<std::map<int, int>> facesDuringPauses;
     std::vector<std::string> calls;
-    std::function<double()> scriptedRandom;
 
   private:
     void log(std::string call) { calls.push_back(std::move(call)); }
+};
 
-    std::mt19937 random_;
+// The game's own random source with a fixed seed, which the clock never reseeds; the seeding is
+// logged among the screen's calls, to show when it comes. A test may script the values instead.
+class FakeRandom : public RandomSource {
+  public:
+    FakeRandom(std::vector<std::string>& calls, std::uint32_t seed)
+        : calls_(calls), seeded_(seed) {}
+
+    void seedFromClock() override { calls_.emplace_back("seed"); }
+    double uniform() override { return scripted ? scripted() : seeded_.uniform(); }
+
+    std::function<double()> scripted;
+
+  private:
+    std::vector<std::string>& calls_;
+    MersenneRandomSource seeded_;
 };
 
 } // namespace duomatch::testing

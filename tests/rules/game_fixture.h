@@ -1,60 +1,56 @@
 #pragma once
 
+#include "board_picture.h"
 #include "fake_screen.h"
 #include "rules/game.h"
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <utility>
+#include <cstdint>
+#include <string_view>
 
 namespace duomatch::testing {
 
-class GameTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        game.Main();
-        screen.takeLog();
-    }
-
-    void choosePlayers(int players) {
-        if (players == 2) {
-            game.chooseTwoPlayers();
-        }
-    }
-
-    // Lays out a game in progress: the given cards in their slots, every other slot empty, no card
-    // turned and no try counted.
-    void layOut(std::initializer_list<std::pair<int, Card>> cards) {
-        GameState& state = game.state();
-        state.Deck.fill(NoCard);
-        for (int slot = 0; slot < Slots; ++slot) {
-            screen.slots[slot] = {};
-        }
-        for (const auto& [slot, card] : cards) {
-            state.Deck[slot] = card;
-            screen.slots[slot] = {true, FakeScreen::Back};
-        }
-        state.FirstSlot = NoCard;
-        state.FirstCard = NoCard;
-        state.Tries = 0;
-        screen.takeLog();
-    }
-
-    // A full board in which slots 2i and 2i + 1 hold picture card i, with the wilds at 34 and 35.
-    void layOutInOrder() {
-        game.deal();
-        GameState& state = game.state();
-        for (int slot = 0; slot < 34; ++slot) {
-            state.Deck[slot] = static_cast<Card>(slot / 2);
-        }
-        state.Deck[34] = FirstWild;
-        state.Deck[35] = SecondWild;
-        screen.takeLog();
-    }
+// The game wired to the fakes, not yet started up.
+struct FakeTable {
+    explicit FakeTable(std::uint32_t seed = 1) : random(screen.calls, seed) {}
 
     FakeScreen screen;
-    Game game{screen};
+    FakeRandom random;
+    Game game{screen, random};
 };
+
+// A started game, with its start-up taken off the log.
+class GameTest : public ::testing::Test, protected FakeTable {
+  protected:
+    void SetUp() override {
+        game.startUp();
+        screen.takeLog();
+    }
+
+    // Lays the board in the picture out as a game just begun, and takes that off the log.
+    void layOut(std::string_view picture) {
+        game.layOut(boardPicture(picture));
+        screen.takeLog();
+    }
+
+    // Turns the two cards, a miss, over and over, and takes that off the log.
+    void miss(int first, int second, int times) {
+        for (int time = 0; time < times; ++time) {
+            game.clickCard(first);
+            game.clickCard(second);
+            screen.takeLog();
+            screen.facesDuringPauses.clear();
+        }
+    }
+};
+
+// Pairs side by side, row by row: slots 2i and 2i + 1 hold picture card i, the wilds lie last.
+constexpr std::string_view PairsInOrder = "A A B B C C"
+                                          "D D E E F F"
+                                          "G G H H I I"
+                                          "J J K K L L"
+                                          "M M N N O O"
+                                          "P P Q Q * #";
 
 } // namespace duomatch::testing

@@ -7,15 +7,14 @@ namespace duomatch::testing {
 namespace {
 
 TEST(StartUp, LoadsThePicturesThenOpensTheBoardWithNoCardShowing) {
-    FakeScreen screen;
-    Game game(screen);
-    game.Main();
+    FakeTable table;
+    table.game.startUp();
 
-    EXPECT_EQ(screen.takeLog(), (std::vector<std::string>{"load pictures", "open board"}));
-    EXPECT_EQ(game.state().FlipDelay, 1000);
-    EXPECT_EQ(game.state().Players, 1);
-    EXPECT_EQ(game.state().CurrentPlayer, 1);
-    EXPECT_TRUE(std::none_of(screen.slots.begin(), screen.slots.end(),
+    EXPECT_EQ(table.screen.takeLog(), (std::vector<std::string>{"load pictures", "open board"}));
+    EXPECT_EQ(table.game.state().FlipDelay, 1000);
+    EXPECT_EQ(table.game.state().Players, 1);
+    EXPECT_EQ(table.game.state().CurrentPlayer, 1);
+    EXPECT_TRUE(std::none_of(table.screen.slots.begin(), table.screen.slots.end(),
                              [](const FakeScreen::SlotView& view) { return view.visible; }));
 }
 
@@ -23,14 +22,13 @@ using DealTest = GameTest;
 
 TEST_F(DealTest, EveryDealHoldsEachPairTwiceAndTheWildsInOrder) {
     for (std::uint32_t seed = 1; seed <= 500; ++seed) {
-        FakeScreen screen(seed);
-        Game game(screen);
-        game.Main();
-        game.deal();
+        FakeTable table(seed);
+        table.game.startUp();
+        table.game.deal();
 
         std::map<Card, std::vector<int>> slotsOf;
         for (int slot = 0; slot < Slots; ++slot) {
-            slotsOf[game.state().Deck[slot]].push_back(slot);
+            slotsOf[table.game.state().Deck[slot]].push_back(slot);
         }
         for (Card card = 0; card < PictureCards; ++card) {
             ASSERT_EQ(slotsOf[card].size(), 2U) << "card " << card << ", seed " << seed;
@@ -39,7 +37,7 @@ TEST_F(DealTest, EveryDealHoldsEachPairTwiceAndTheWildsInOrder) {
         ASSERT_EQ(slotsOf[SecondWild].size(), 1U) << "seed " << seed;
         ASSERT_LT(slotsOf[FirstWild][0], slotsOf[SecondWild][0]) << "seed " << seed;
         ASSERT_EQ(slotsOf.size(), 19U) << "seed " << seed;
-        for (const FakeScreen::SlotView& view : screen.slots) {
+        for (const FakeScreen::SlotView& view : table.screen.slots) {
             ASSERT_TRUE(view.visible && view.picture == FakeScreen::Back) << "seed " << seed;
         }
     }
@@ -49,19 +47,15 @@ TEST_F(DealTest, WalksFromTheFirstSlotDrawnAndRedrawsOnlyWhenTheSlotIsTaken) {
     // Draws slots 0, 1, 2 ... in turn: each card's first copy lands where the previous card's
     // second copy lay, is pushed on by one draw, and so the pairs fill the board in order.
     int draws = 0;
-    screen.scriptedRandom = [&draws] { return (draws++ % Slots + 0.5) / Slots; };
+    random.scripted = [&draws] { return (draws++ % Slots + 0.5) / Slots; };
     game.deal();
 
-    for (int slot = 0; slot < 34; ++slot) {
-        EXPECT_EQ(game.state().Deck[slot], slot / 2) << "slot " << slot;
-    }
-    EXPECT_EQ(game.state().Deck[34], FirstWild);
-    EXPECT_EQ(game.state().Deck[35], SecondWild);
+    EXPECT_EQ(game.state().Deck, boardPicture(PairsInOrder));
     EXPECT_EQ(draws, 34);
 }
 
 TEST_F(DealTest, ClearsTheTurnAndTriesAndShowsBacksBeforeShowingTheSlots) {
-    layOutInOrder();
+    layOut(PairsInOrder);
     game.clickCard(0);
     game.clickCard(2);
     game.clickCard(4);
@@ -93,8 +87,8 @@ TEST_F(DealTest, OnePlayerDealLeavesTheScoreWindowAlone) {
 }
 
 TEST_F(DealTest, TwoPlayerDealGivesTheTurnToPlayerOneAndZeroesTheScores) {
-    game.chooseTwoPlayers();
-    layOutInOrder();
+    game.choosePlayers(2);
+    layOut(PairsInOrder);
     game.clickCard(0);
     game.clickCard(2);
     ASSERT_EQ(game.state().CurrentPlayer, 2);
@@ -106,6 +100,32 @@ TEST_F(DealTest, TwoPlayerDealGivesTheTurnToPlayerOneAndZeroesTheScores) {
     const std::vector<std::string> log = screen.takeLog();
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 4),
               (std::vector<std::string>{"light 1 on", "light 2 off", "score 1 0", "score 2 0"}));
+}
+
+using LayOutTest = GameTest;
+
+// A layout shows every card face down, hides every empty slot whatever it showed, and starts
+// afresh: no card turned, no try counted.
+TEST_F(LayOutTest, ShowsItsCardsFaceDownAndHidesTheEmptySlots) {
+    layOut(PairsInOrder);
+    game.clickCard(0);
+    game.clickCard(2);
+    game.clickCard(4);
+
+    game.layOut(boardPicture(". . . . . ."
+                             ". . . . . ."
+                             ". . . . . ."
+                             ". . . . . ."
+                             ". . . . . ."
+                             ". . . . * #"));
+
+    EXPECT_EQ(game.state().Tries, 0);
+    EXPECT_EQ(game.state().FirstSlot, NoCard);
+    EXPECT_EQ(game.state().FirstCard, NoCard);
+    for (int slot = 0; slot < Slots; ++slot) {
+        EXPECT_EQ(screen.slots[slot].visible, slot >= 34) << "slot " << slot;
+    }
+    EXPECT_TRUE(screen.facesOnView().empty());
 }
 
 } // namespace

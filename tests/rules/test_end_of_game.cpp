@@ -6,64 +6,79 @@
 namespace duomatch::testing {
 namespace {
 
-struct Ending {
-    const char* name;
-    int players;
-    std::vector<std::string> expected;
+// With one player and with two.
+class EndOfGameTest : public GameTest, public ::testing::WithParamInterface<int> {
+  protected:
+    int players() const { return GetParam(); }
 };
 
-void PrintTo(const Ending& case_, std::ostream* out) {
-    *out << case_.name;
-}
-
-class EndOfGameTest : public GameTest, public ::testing::WithParamInterface<Ending> {};
+// Two pairs to clear first, then the wilds.
+constexpr std::string_view PairsThenWilds = "A A B B * ."
+                                            ". . . . . ."
+                                            ". . . . . ."
+                                            ". . . . . ."
+                                            ". . . . . ."
+                                            "# . . . . .";
 
 // Both wilds end up together: the board is empty right after the pause of the last turn.
 TEST_P(EndOfGameTest, TwoWildsLastOpenTheResultAtOnce) {
-    const Ending& ending = GetParam();
-    choosePlayers(ending.players);
-    layOut({{4, FirstWild}, {30, SecondWild}});
-    game.state().Tries = 17;
+    game.choosePlayers(players());
+    layOut(PairsThenWilds);
+    miss(0, 2, 15);
+    game.clickCard(0);
+    game.clickCard(1);
+    game.clickCard(2);
+    game.clickCard(3);
+    screen.takeLog();
     game.clickCard(30);
     game.clickCard(4);
 
     std::vector<std::string> log = screen.takeLog();
     EXPECT_EQ(std::count(log.begin(), log.end(), "pause 1000"), 1);
-    EXPECT_EQ(log.back(), ending.players == 1 ? "done 18" : "winner modal");
+    EXPECT_EQ(log.back(), players() == 1 ? "done 18" : "winner modal");
 }
+
+// One wild goes with the pair, and the other is left.
+constexpr std::string_view PairAndAWild = "# . I . . ."
+                                          ". . . . . ."
+                                          ". . . . . ."
+                                          ". . . . . ."
+                                          ". . . . . ."
+                                          ". . . . . I";
 
 // One wild went with a picture card: the other is left alone, turns up, stays a second and goes.
 TEST_P(EndOfGameTest, ALeftoverWildClearsItselfThenTheResultOpens) {
-    const Ending& ending = GetParam();
-    choosePlayers(ending.players);
-    layOut({{2, 8}, {35, 8}, {0, SecondWild}});
+    game.choosePlayers(players());
+    layOut(PairAndAWild);
     game.clickCard(35);
     game.clickCard(2);
 
     std::vector<std::string> log = screen.takeLog();
     const std::vector<std::string> tail(log.end() - 4, log.end());
-    EXPECT_EQ(tail, ending.expected);
+    EXPECT_EQ(tail, (std::vector<std::string>{"face 0 67", "pause 1000", "hide 0",
+                                              players() == 1 ? "done 1" : "winner modeless"}));
     EXPECT_TRUE(std::all_of(game.state().Deck.begin(), game.state().Deck.end(),
                             [](Card card) { return card == NoCard; }));
     EXPECT_EQ(game.state().Tries, 1);
-    if (ending.players == 2) {
+    if (players() == 2) {
         EXPECT_EQ(screen.scores[0], "1");
     }
 }
 
-const Ending endings[] = {
-    {"OnePlayer", 1, {"face 0 67", "pause 1000", "hide 0", "done 1"}},
-    {"TwoPlayers", 2, {"face 0 67", "pause 1000", "hide 0", "winner modeless"}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Modes, EndOfGameTest, ::testing::ValuesIn(endings),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, EndOfGameTest, ::testing::Values(1, 2), [](const auto& info) {
+    return std::string(info.param == 1 ? "OnePlayer" : "TwoPlayers");
+});
 
 using EndOfGameRulesTest = GameTest;
 
 TEST_F(EndOfGameRulesTest, BothWildsUsedWithPictureCardsEmptyTheBoard) {
-    game.chooseTwoPlayers();
-    layOut({{0, FirstWild}, {1, 3}, {2, 3}, {33, 5}, {34, 5}, {35, SecondWild}});
+    game.choosePlayers(2);
+    layOut("* D D . . ."
+           ". . . . . ."
+           ". . . . . ."
+           ". . . . . ."
+           ". . . . . ."
+           ". . . F F #");
     game.clickCard(0);
     game.clickCard(1);
     EXPECT_EQ(screen.takeLog().back(), "score 1 1");
@@ -76,13 +91,23 @@ TEST_F(EndOfGameRulesTest, BothWildsUsedWithPictureCardsEmptyTheBoard) {
 }
 
 TEST_F(EndOfGameRulesTest, TheFirstCardOfATurnNeverEndsTheGame) {
-    layOut({{12, 9}, {13, 9}});
+    layOut(". . . . . ."
+           ". . . . . ."
+           "J J . . . ."
+           ". . . . . ."
+           ". . . . . ."
+           ". . . . . .");
     game.clickCard(13);
     EXPECT_EQ(screen.takeLog(), std::vector<std::string>{"face 13 9"});
 }
 
 TEST_F(EndOfGameRulesTest, AMissLeavesTheGameGoingOn) {
-    layOut({{12, 9}, {13, 2}, {14, 9}, {15, 2}});
+    layOut(". . . . . ."
+           ". . . . . ."
+           "J C J C . ."
+           ". . . . . ."
+           ". . . . . ."
+           ". . . . . .");
     game.clickCard(12);
     game.clickCard(13);
     EXPECT_EQ(screen.takeLog().back(), "back 12");
@@ -92,13 +117,12 @@ TEST_F(EndOfGameRulesTest, AMissLeavesTheGameGoingOn) {
 // the board stays sound and that every game ends with exactly one result.
 TEST(WholeGames, EveryGameEndsOnceWithTheBoardEmptyAndTheScoresAddingUp) {
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
-        FakeScreen screen(seed);
-        Game game(screen);
-        game.Main();
+        FakeTable table(seed);
+        FakeScreen& screen = table.screen;
+        Game& game = table.game;
+        game.startUp();
         const int players = seed % 2 == 0 ? 2 : 1;
-        if (players == 2) {
-            game.chooseTwoPlayers();
-        }
+        game.choosePlayers(players);
         game.deal();
         std::mt19937 player(seed);
         int results = 0;

@@ -1,6 +1,7 @@
 #include "game_fixture.h"
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace {
 using TurningCardsTest = GameTest;
 
 TEST_F(TurningCardsTest, FirstCardTurnsFaceUpAndIsRemembered) {
-    layOutInOrder();
+    layOut(PairsInOrder);
     game.clickCard(9);
 
     EXPECT_EQ(screen.takeLog(), std::vector<std::string>{"face 9 4"});
@@ -22,7 +23,13 @@ TEST_F(TurningCardsTest, FirstCardTurnsFaceUpAndIsRemembered) {
 TEST_F(TurningCardsTest, ClicksOnTheTurnedCardOrAnEmptySlotDoNothingAtAll) {
     // With one card left on the board the end-of-game check would turn it up and pause, so an
     // empty log also shows that the check did not run.
-    layOut({{5, FirstWild}, {6, 3}, {7, 3}});
+    constexpr std::string_view wildAndAPair = ". . . . . *"
+                                              "D D . . . ."
+                                              ". . . . . ."
+                                              ". . . . . ."
+                                              ". . . . . ."
+                                              ". . . . . .";
+    layOut(wildAndAPair);
     game.clickCard(6);
     game.clickCard(7);
     screen.takeLog();
@@ -32,7 +39,7 @@ TEST_F(TurningCardsTest, ClicksOnTheTurnedCardOrAnEmptySlotDoNothingAtAll) {
         EXPECT_TRUE(screen.takeLog().empty()) << "slot " << slot;
     }
 
-    layOut({{5, FirstWild}, {6, 3}, {7, 3}});
+    layOut(wildAndAPair);
     game.clickCard(6);
     screen.takeLog();
     game.clickCard(6);
@@ -40,161 +47,109 @@ TEST_F(TurningCardsTest, ClicksOnTheTurnedCardOrAnEmptySlotDoNothingAtAll) {
     EXPECT_EQ(game.state().Tries, 0);
 }
 
+// As PairsInOrder, but the wild card 67 lies in slot 32, so that the partner of the Q in slot
+// 33 lies in the last slot.
+constexpr std::string_view PartnerInLastSlot = "A A B B C C"
+                                               "D D E E F F"
+                                               "G G H H I I"
+                                               "J J K K L L"
+                                               "M M N N O O"
+                                               "P P # Q * Q";
+
 struct Turn {
     const char* name;
     int players;
-    // Slots 32, 33 and 35 are rearranged so that a partner can lie in the last slot.
-    bool partnerInLastSlot;
+    std::string_view board;
     int first;
     int second;
-    std::vector<std::string> afterSecondFace;
-    std::map<int, int> facesDuringPause;
-    std::string points;
-    int playerAfter;
+    // Everything the two clicks tell the screen, in order. With two players the scores stand
+    // at 12 to 3 before the turn.
+    std::vector<std::string> calls;
 };
 
-void PrintTo(const Turn& case_, std::ostream* out) {
-    *out << case_.name;
+void PrintTo(const Turn& turn, std::ostream* out) {
+    *out << turn.name;
+}
+
+// The faces the calls turn up before the pause, slot by slot: the turn's cards and a partner,
+// which must all be on view during the pause.
+std::map<int, int> facesTurnedBeforeThePause(const std::vector<std::string>& calls) {
+    std::map<int, int> faces;
+    for (const std::string& call : calls) {
+        std::istringstream words(call);
+        std::string verb;
+        int slot = 0;
+        int card = 0;
+        words >> verb >> slot >> card;
+        if (verb == "pause") {
+            break;
+        }
+        if (verb == "face") {
+            faces[slot] = card;
+        }
+    }
+    return faces;
 }
 
 class SecondCardTest : public GameTest, public ::testing::WithParamInterface<Turn> {};
 
 TEST_P(SecondCardTest, ResolvesTheTurnInOrder) {
     const Turn& turn = GetParam();
-    choosePlayers(turn.players);
-    layOutInOrder();
-    if (turn.partnerInLastSlot) {
-        game.state().Deck[32] = SecondWild;
-        game.state().Deck[35] = 16;
-    }
+    game.choosePlayers(turn.players);
+    layOut(turn.board);
     if (turn.players == 2) {
         screen.scores = {"12", "3"};
     }
     const std::array<Card, Slots> before = game.state().Deck;
 
     game.clickCard(turn.first);
-    screen.takeLog();
     game.clickCard(turn.second);
 
-    std::vector<std::string> expected{"face " + std::to_string(turn.second) + " " +
-                                      std::to_string(before[turn.second])};
-    expected.insert(expected.end(), turn.afterSecondFace.begin(), turn.afterSecondFace.end());
-    EXPECT_EQ(screen.takeLog(), expected);
+    EXPECT_EQ(screen.takeLog(), turn.calls);
     ASSERT_EQ(screen.facesDuringPauses.size(), 1U);
-    EXPECT_EQ(screen.facesDuringPauses[0], turn.facesDuringPause);
+    EXPECT_EQ(screen.facesDuringPauses[0], facesTurnedBeforeThePause(turn.calls));
     EXPECT_EQ(game.state().Tries, 1);
     EXPECT_EQ(game.state().FirstSlot, NoCard);
     EXPECT_EQ(game.state().FirstCard, NoCard);
+    EXPECT_EQ(game.state().CurrentPlayer, screen.lights[1] ? 2 : 1);
     for (int slot = 0; slot < Slots; ++slot) {
         const bool removed = game.state().Deck[slot] == NoCard;
         EXPECT_EQ(removed, !screen.slots[slot].visible) << "slot " << slot;
         EXPECT_TRUE(removed || game.state().Deck[slot] == before[slot]) << "slot " << slot;
     }
-    if (turn.players == 2) {
-        EXPECT_EQ(screen.scores[0], turn.points);
-        EXPECT_EQ(game.state().CurrentPlayer, turn.playerAfter);
-    }
 }
 
-const Turn turns[] = {
-    {"PairWithOnePlayerLeavesTheScoresAlone",
-     1,
-     false,
-     10,
-     11,
-     {"pause 1000", "hide 11", "hide 10"},
-     {{10, 5}, {11, 5}},
-     "",
-     1},
-    {"PairScoresOne",
-     2,
-     false,
-     11,
-     10,
-     {"pause 1000", "hide 10", "hide 11", "score 1 13"},
-     {{10, 5}, {11, 5}},
-     "13",
-     1},
-    {"TwoWildsScoreFive",
-     2,
-     false,
-     34,
-     35,
-     {"pause 1000", "hide 35", "hide 34", "score 1 17"},
-     {{34, 66}, {35, 67}},
-     "17",
-     1},
-    {"TwoWildsTheOtherWayRound",
-     2,
-     false,
-     35,
-     34,
-     {"pause 1000", "hide 34", "hide 35", "score 1 17"},
-     {{34, 66}, {35, 67}},
-     "17",
-     1},
-    {"WildSecondRemovesThePartnerInTheFirstSlot",
-     2,
-     false,
-     1,
-     34,
-     {"face 0 0", "pause 1000", "hide 34", "hide 0", "hide 1", "score 1 13"},
-     {{0, 0}, {1, 0}, {34, 66}},
-     "13",
-     1},
-    {"WildSecondRemovesThePartnerInTheLastSlot",
-     2,
-     true,
-     33,
-     32,
-     {"face 35 16", "pause 1000", "hide 32", "hide 35", "hide 33", "score 1 13"},
-     {{32, 67}, {33, 16}, {35, 16}},
-     "13",
-     1},
-    {"WildFirstRemovesThePartnerInTheFirstSlot",
-     2,
-     false,
-     34,
-     1,
-     {"face 0 0", "pause 1000", "hide 1", "hide 0", "hide 34", "score 1 13"},
-     {{0, 0}, {1, 0}, {34, 66}},
-     "13",
-     1},
-    {"WildFirstRemovesThePartnerInTheLastSlot",
-     1,
-     true,
-     32,
-     33,
-     {"face 35 16", "pause 1000", "hide 33", "hide 35", "hide 32"},
-     {{32, 67}, {33, 16}, {35, 16}},
-     "",
-     1},
-    {"MissWithOnePlayerOnlyTurnsTheCardsBack",
-     1,
-     false,
-     3,
-     20,
-     {"pause 1000", "back 20", "back 3"},
-     {{3, 1}, {20, 10}},
-     "",
-     1},
-    {"MissPassesTheTurn",
-     2,
-     false,
-     20,
-     3,
-     {"pause 1000", "back 3", "back 20", "light 1 off", "light 2 on"},
-     {{3, 1}, {20, 10}},
-     "12",
-     2},
+// clang-format off
+const Turn Turns[] = {
+    {"PairWithOnePlayerLeavesTheScoresAlone", 1, PairsInOrder, 10, 11,
+     {"face 10 5", "face 11 5", "pause 1000", "hide 11", "hide 10"}},
+    {"PairScoresOne", 2, PairsInOrder, 11, 10,
+     {"face 11 5", "face 10 5", "pause 1000", "hide 10", "hide 11", "score 1 13"}},
+    {"TwoWildsScoreFive", 2, PairsInOrder, 34, 35,
+     {"face 34 66", "face 35 67", "pause 1000", "hide 35", "hide 34", "score 1 17"}},
+    {"TwoWildsTheOtherWayRound", 2, PairsInOrder, 35, 34,
+     {"face 35 67", "face 34 66", "pause 1000", "hide 34", "hide 35", "score 1 17"}},
+    {"WildSecondRemovesThePartnerInTheFirstSlot", 2, PairsInOrder, 1, 34,
+     {"face 1 0", "face 34 66", "face 0 0", "pause 1000", "hide 34", "hide 0", "hide 1", "score 1 13"}},
+    {"WildSecondRemovesThePartnerInTheLastSlot", 2, PartnerInLastSlot, 33, 32,
+     {"face 33 16", "face 32 67", "face 35 16", "pause 1000", "hide 32", "hide 35", "hide 33", "score 1 13"}},
+    {"WildFirstRemovesThePartnerInTheFirstSlot", 2, PairsInOrder, 34, 1,
+     {"face 34 66", "face 1 0", "face 0 0", "pause 1000", "hide 1", "hide 0", "hide 34", "score 1 13"}},
+    {"WildFirstRemovesThePartnerInTheLastSlot", 1, PartnerInLastSlot, 32, 33,
+     {"face 32 67", "face 33 16", "face 35 16", "pause 1000", "hide 33", "hide 35", "hide 32"}},
+    {"MissWithOnePlayerOnlyTurnsTheCardsBack", 1, PairsInOrder, 3, 20,
+     {"face 3 1", "face 20 10", "pause 1000", "back 20", "back 3"}},
+    {"MissPassesTheTurn", 2, PairsInOrder, 20, 3,
+     {"face 20 10", "face 3 1", "pause 1000", "back 3", "back 20", "light 1 off", "light 2 on"}},
 };
+// clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, SecondCardTest, ::testing::ValuesIn(turns),
+INSTANTIATE_TEST_SUITE_P(Outcomes, SecondCardTest, ::testing::ValuesIn(Turns),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TurningCardsTest, MissesPassTheTurnBackAndForth) {
-    game.chooseTwoPlayers();
-    layOutInOrder();
+    game.choosePlayers(2);
+    layOut(PairsInOrder);
     const int expectedPlayers[] = {2, 1, 2};
     for (const int player : expectedPlayers) {
         game.clickCard(0);
@@ -206,8 +161,9 @@ TEST_F(TurningCardsTest, MissesPassTheTurnBackAndForth) {
 }
 
 TEST_F(TurningCardsTest, PointsGoToThePlayerOnTurn) {
-    game.chooseTwoPlayers();
-    layOutInOrder();
+    game.choosePlayers(2);
+    layOut(PairsInOrder);
+    screen.scores = {"0", "0"};
     game.clickCard(0);
     game.clickCard(2);
     game.clickCard(4);
@@ -217,12 +173,10 @@ TEST_F(TurningCardsTest, PointsGoToThePlayerOnTurn) {
 }
 
 TEST_F(TurningCardsTest, EverySecondCardIsATryAndTheCountStopsAtItsLargest) {
-    layOutInOrder();
-    game.state().Tries = 32766;
-    for (int miss = 0; miss < 2; ++miss) {
-        game.clickCard(0);
-        game.clickCard(2);
-    }
+    layOut(PairsInOrder);
+    miss(0, 2, 32766);
+    EXPECT_EQ(game.state().Tries, 32766);
+    miss(0, 2, 2);
     EXPECT_EQ(game.state().Tries, 32767);
 }
 

@@ -1,4 +1,4 @@
-#include "windows/support_windows.h"
+#include "support_windows.h"
 
 #include "windows/fonts.h"
 
@@ -66,10 +66,10 @@ QRect wrappedText(const QLabel* label) {
         .boundingRect(QRect(QPoint(), label->size()), Qt::TextWordWrap, label->text());
 }
 
-StandIn::StandIn(Qt::Key withControl) : key(withControl) {
+StandIn::StandIn(Qt::Key withControl) : key_(withControl) {
     window.setGeometry(600, 400, 200, 100);
     button->setGeometry(10, 10, 100, 30);
-    shortcut->setShortcut(QKeySequence(Qt::CTRL | key));
+    shortcut->setShortcut(QKeySequence(Qt::CTRL | key_));
     window.addAction(shortcut);
     QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
     QObject::connect(shortcut, &QAction::triggered, [this] { ++shortcuts; });
@@ -78,7 +78,7 @@ StandIn::StandIn(Qt::Key withControl) : key(withControl) {
 
 void StandIn::tryInput() {
     click(button);
-    press(&window, key, Qt::ControlModifier);
+    press(&window, key_, Qt::ControlModifier);
 }
 
 bool clickToClose(QDialog* dialog, QWidget* button) {

@@ -77,7 +77,7 @@ struct StandIn {
     int shortcuts = 0;
 
   private:
-    Qt::Key key;
+    Qt::Key key_;
 };
 
 // Clicks the button and tells whether that closed its modal window. Should it not, the window

@@ -1,5 +1,5 @@
+#include "program_fixture.h"
 #include "windows/board.h"
-#include "windows/fonts.h"
 #include "windows/pictures.h"
 #include "windows/program.h"
 #include "windows/results.h"
@@ -16,6 +16,7 @@
 #include <memory>
 
 using namespace duomatch;
+using namespace duomatch::testing;
 
 namespace {
 
@@ -33,29 +34,10 @@ QList<int> slotsOf(const Program& program, Card card) {
 
 } // namespace
 
-class BoardTest : public QObject {
+class BoardTest : public ProgramTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { registerBundledFonts(); }
-
-    void init() {
-        pausesSeen = 0;
-        duringPause = [] {};
-        program = std::make_unique<Program>([this](int milliseconds) {
-            QCOMPARE(milliseconds, 1000);
-            ++pausesSeen;
-            duringPause();
-        });
-        program->start();
-        board = program->screen().board();
-    }
-
-    void cleanup() {
-        program.reset();
-        board = nullptr;
-    }
-
     void opensWithItsTitleFrameAndNoCardShowing() {
         QCOMPARE(board->windowTitle(), QStringLiteral("VORN Duomatch : Velmora"));
         QVERIFY(board->isVisible());
@@ -262,12 +244,6 @@ class BoardTest : public QObject {
         QVERIFY(!board->CardSlot.at(pair[0])->isVisible());
         QVERIFY(!board->isVisible());
     }
-
-  private:
-    std::unique_ptr<Program> program;
-    Board* board = nullptr;
-    int pausesSeen = 0;
-    std::function<void()> duringPause;
 };
 
 QTEST_MAIN(BoardTest)

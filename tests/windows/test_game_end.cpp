@@ -1,5 +1,5 @@
+#include "program_fixture.h"
 #include "windows/board.h"
-#include "windows/fonts.h"
 #include "windows/program.h"
 #include "windows/results.h"
 #include "windows/score.h"
@@ -10,40 +10,29 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <functional>
-#include <memory>
-
 using namespace duomatch;
+using namespace duomatch::testing;
 
 // Whole turns through the real board that end a game, with the result windows answered as a
 // player would.
-class GameEndTest : public QObject {
+class GameEndTest : public ProgramTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { registerBundledFonts(); }
-
-    void init() {
-        program = std::make_unique<Program>([](int /*milliseconds*/) {});
-        program->start();
-        board = program->screen().board();
-    }
-
-    void cleanup() {
-        program.reset();
-        board = nullptr;
-    }
-
     void aOnePlayerGameEndsWithTheTriesTold() {
-        board->filDeal->trigger();
-        leaveOnly({{4, 9}, {20, 9}});
-        program->game().state().Tries = 17;
+        layOut("A A B B J ."
+               ". . . . . ."
+               ". . . . . ."
+               ". . J . . ."
+               ". . . . . ."
+               ". . . . . .");
+        for (int miss = 0; miss < 15; ++miss) {
+            clickSlots({0, 2});
+        }
+        clickSlots({0, 1, 2, 3});
         QString sentence;
-        answerModal([&](QWidget* window) {
-            QCOMPARE(window->windowTitle(), QStringLiteral("You did it!"));
-            sentence = window->findChild<QLabel*>(QStringLiteral("Stats"))->text();
-            clickButton(window, QStringLiteral("Command1"));
-        });
+        answerModal(QStringLiteral("You did it!"), QStringLiteral("Stats"),
+                    QStringLiteral("Command1"), sentence);
         clickSlots({4, 20});
         QCOMPARE(sentence, QStringLiteral("You found all the matches in only 18 tries."));
         QVERIFY(findResult("You did it!") == nullptr);
@@ -52,14 +41,16 @@ class GameEndTest : public QObject {
     void twoWildsLastOpenTheWinnerModally() {
         board->plaTwo->trigger();
         board->filDeal->trigger();
-        leaveOnly({{0, FirstWild}, {35, SecondWild}});
+        layOut("* . . . . ."
+               ". . . . . ."
+               ". . . . . ."
+               ". . . . . ."
+               ". . . . . ."
+               ". . . . . #");
         program->screen().score()->PlayerScore(2)->setText(QStringLiteral("7"));
         QString result;
-        answerModal([&](QWidget* window) {
-            QCOMPARE(window->windowTitle(), QStringLiteral("The Winner's Circle"));
-            result = window->findChild<QLabel*>(QStringLiteral("lblWin"))->text();
-            clickButton(window, QStringLiteral("cmdOk"));
-        });
+        answerModal(QStringLiteral("The Winner's Circle"), QStringLiteral("lblWin"),
+                    QStringLiteral("cmdOk"), result);
         clickSlots({0, 35});
         QCOMPARE(result, QStringLiteral("Player 2!!!"));
         QVERIFY(program->screen().winner() == nullptr);
@@ -68,7 +59,7 @@ class GameEndTest : public QObject {
     void aLeftoverWildLeavesTheWinnerOpenBesideAUsableBoard() {
         board->plaTwo->trigger();
         board->filDeal->trigger();
-        leaveOnly({{3, 5}, {8, 5}, {30, SecondWild}});
+        layOut(LastPairAndAWild);
         clickSlots({3, 8});
         QPointer<Winner> first = program->screen().winner();
         QVERIFY(first != nullptr);
@@ -80,7 +71,12 @@ class GameEndTest : public QObject {
         // The next game ends the same way, with player 2 ahead: the window left open gives way
         // to one that tells the new result.
         board->filDeal->trigger();
-        leaveOnly({{3, 5}, {8, 5}, {12, 6}, {13, 6}, {30, FirstWild}});
+        layOut(". . . F . ."
+               ". . F . . ."
+               "G G . . . ."
+               ". . . . . ."
+               ". . . . . ."
+               "* . . . . .");
         program->screen().score()->PlayerScore(2)->setText(QStringLiteral("3"));
         clickSlots({12, 3, 3, 8, 12, 13});
         QVERIFY(first == nullptr);
@@ -93,7 +89,7 @@ class GameEndTest : public QObject {
     void quittingWithTheWinnerOpenLeavesItToEndTheProgram() {
         board->plaTwo->trigger();
         board->filDeal->trigger();
-        leaveOnly({{3, 5}, {8, 5}, {30, SecondWild}});
+        layOut(LastPairAndAWild);
         clickSlots({3, 8});
         board->filQuit->trigger();
         QVERIFY(!board->isVisible());
@@ -108,33 +104,26 @@ class GameEndTest : public QObject {
     }
 
   private:
-    // Leaves only the given cards on the board, face down.
-    void leaveOnly(std::initializer_list<std::pair<int, Card>> cards) {
-        GameState& state = program->game().state();
-        for (int slot = 0; slot < Slots; ++slot) {
-            state.Deck[slot] = NoCard;
-            board->CardSlot.at(slot)->hide();
-        }
-        for (const auto& [slot, card] : cards) {
-            state.Deck[slot] = card;
-            board->CardSlot.at(slot)->show();
-        }
-    }
+    // A pair, and the wild card that is left over once the pair has gone.
+    static constexpr std::string_view LastPairAndAWild = ". . . F . ."
+                                                         ". . F . . ."
+                                                         ". . . . . ."
+                                                         ". . . . . ."
+                                                         ". . . . . ."
+                                                         "# . . . . .";
 
-    void clickSlots(std::initializer_list<int> slotsToClick) {
-        for (const int slot : slotsToClick) {
-            QTest::mouseClick(board->CardSlot.at(slot), Qt::LeftButton);
-        }
-    }
-
-    // Answers the next modal window once it is up, as a player would.
-    void answerModal(std::function<void(QWidget*)> answer) {
+    // Answers the next modal window once it is up, as a player would: reads the text of its
+    // label, then clicks its button. The window must bear the title.
+    void answerModal(const QString& title, const QString& label, const QString& button,
+                     QString& text) {
         auto* watch = new QTimer(this);
-        connect(watch, &QTimer::timeout, this, [watch, answer = std::move(answer)] {
+        connect(watch, &QTimer::timeout, this, [watch, title, label, button, &text] {
             if (QWidget* window = QApplication::activeModalWidget()) {
                 watch->deleteLater();
                 watch->stop();
-                answer(window);
+                QCOMPARE(window->windowTitle(), title);
+                text = window->findChild<QLabel*>(label)->text();
+                clickButton(window, button);
             }
         });
         watch->start(10);
@@ -154,9 +143,6 @@ class GameEndTest : public QObject {
         }
         return nullptr;
     }
-
-    std::unique_ptr<Program> program;
-    Board* board = nullptr;
 };
 
 QTEST_MAIN(GameEndTest)

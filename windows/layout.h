@@ -4,11 +4,11 @@
 #include <QRect>
 #include <QString>
 
-class QEvent;
+class QLabel;
 class QWidget;
 
-// Helpers shared by every window of the game: layouts are written in twips (15 to the pixel),
-// fonts in points at 96 dots per inch, and a few window-manager habits need working round.
+// The windows' layouts are written in twips (15 to the pixel) and their fonts in points at 96
+// dots per inch.
 
 namespace duomatch {
 
@@ -28,13 +28,9 @@ QFont pointFont(const QString& family, qreal points, bool bold = false, bool ita
 // so that this area is inside.size(). Call once, before the window is first shown.
 void placeInside(QWidget* window, const QRect& inside, int menuBarHeight = 0);
 
-// Keeps the window off the task bar. Window managers forget it while a window is hidden, so call
-// it before every show.
-void keepOffTaskBar(QWidget* window);
-
-// For a window without a minimise button, to call from its changeEvent(). Window managers put
-// the button there all the same, and such a window, often with no task-bar button to bring it
-// back, would be lost: it puts itself back on screen.
-void undoMinimising(QWidget* window, const QEvent* event);
+// A label of the window's layout, its text from the top of its place and on one line unless
+// the caller wraps it.
+QLabel* addLabel(QWidget* window, const QString& name, const QRect& place, const QString& text,
+                 Qt::Alignment alignment = Qt::AlignLeft);
 
 } // namespace duomatch

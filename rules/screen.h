@@ -1,20 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include "rules/cards.h"
+
 #include <string>
 
-// The window operations the game rules may ask for. The rules speak only through this
-// interface; the Qt windows implement it, and the rules' tests fake it.
+// The window operations the game rules may ask for. The rules declare them and speak only
+// through them; the Qt windows carry them out (windows/qt_screen), and the rules' tests fake them.
 
 namespace duomatch {
-
-using Card = std::int16_t;
-
-constexpr Card NoCard = 99;
-constexpr Card FirstWild = 66;
-constexpr Card SecondWild = 67;
-constexpr Card PictureCards = 17;
-constexpr int Slots = 36;
 
 enum class Opening { Modal, Modeless };
 
@@ -45,10 +38,6 @@ class Screen {
     // "You did it!" always opens modally.
     virtual void openDone(int tries) = 0;
     virtual void openWinner(Opening opening) = 0;
-
-    virtual void seedRandomFromClock() = 0;
-    // A uniform value in [0, 1).
-    virtual double randomValue() = 0;
 };
 
 } // namespace duomatch

@@ -1,4 +1,4 @@
-#include "windows/window_setup.h"
+#include "windows/x11_window.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -6,13 +6,9 @@
 #include <QWidget>
 #include <xcb/xcb.h>
 
-#include <cmath>
-
 namespace duomatch {
 
 namespace {
-
-constexpr qreal pixelsPerPoint = 96.0 / 72.0;
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
     const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
@@ -26,21 +22,6 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
 }
 
 } // namespace
-
-QFont pointFont(const QString& family, qreal points, bool bold, bool italic) {
-    QFont font(family);
-    font.setPixelSize(static_cast<int>(std::lround(points * pixelsPerPoint)));
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-void placeInside(QWidget* window, const QRect& inside, int menuBarHeight) {
-    const QRect geometry(inside.left(), inside.top() - menuBarHeight, inside.width(),
-                         inside.height() + menuBarHeight);
-    window->setFixedSize(geometry.size());
-    window->setGeometry(geometry);
-}
 
 void keepOffTaskBar(QWidget* window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
