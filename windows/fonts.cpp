@@ -1,7 +1,9 @@
 #include "windows/fonts.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 #include <QString>
 
 namespace duomatch {
@@ -32,8 +34,17 @@ constexpr const char* FontFiles[] = {
 } // namespace
 
 void registerBundledFonts() {
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
     for (const char* file : FontFiles) {
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        // The fonts are stored uncompressed in the program's image: the font database reads them
+        // in place there. Registering them by file name would copy each one onto the heap.
+        const QResource font(QString::fromLatin1(file));
+        QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), font.size()));
     }
     for (const StandIn& standIn : StandIns) {
         const QString wanted = QString::fromLatin1(standIn.wanted);

@@ -3,7 +3,8 @@
 namespace duomatch {
 
 // Makes the typefaces bundled with the game available under the family names the windows use.
-// Call once, after the application object exists and before any window is made.
+// Only the first call does anything; pointFont() makes it, so that the faces cost nothing until a
+// window that shows them is built. Call after the application object exists.
 void registerBundledFonts();
 
 } // namespace duomatch

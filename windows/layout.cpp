@@ -1,5 +1,7 @@
 #include "windows/layout.h"
 
+#include "windows/fonts.h"
+
 #include <QLabel>
 #include <QWidget>
 
@@ -14,6 +16,9 @@ constexpr qreal PixelsPerPoint = 96.0 / 72.0;
 } // namespace
 
 QFont pointFont(const QString& family, qreal points, bool bold, bool italic) {
+    // The windows name their faces only through here: the board, which names none, starts up
+    // without the bundled ones.
+    registerBundledFonts();
     QFont font(family);
     font.setPixelSize(static_cast<int>(std::lround(points * PixelsPerPoint)));
     font.setBold(bold);

@@ -21,7 +21,7 @@ constexpr QRect twipRect(int left, int top, int width, int height) {
 }
 
 // A font of the given size in points, fixed in pixels so that the text fits its twip layout
-// whatever the screen's resolution.
+// whatever the screen's resolution. The first one registers the bundled faces.
 QFont pointFont(const QString& family, qreal points, bool bold = false, bool italic = false);
 
 // Fixes the window's size and places the area below its menu bar (if any) at inside.topLeft(),

@@ -1,4 +1,3 @@
-#include "windows/fonts.h"
 #include "windows/program.h"
 
 #include <QApplication>
@@ -7,7 +6,6 @@ int main(int /*argc*/, char** argv) {
     // The game takes no command line, not even the toolkit's own options.
     int argumentCount = 1;
     QApplication application(argumentCount, argv);
-    duomatch::registerBundledFonts();
     duomatch::Program program;
     program.start();
     return QApplication::exec();

@@ -1,15 +1,10 @@
 #include "program_fixture.h"
 
 #include "board_picture.h"
-#include "windows/fonts.h"
 
 #include <QtTest>
 
 namespace duomatch::testing {
-
-void ProgramTest::initTestCase() {
-    registerBundledFonts();
-}
 
 void ProgramTest::init() {
     pausesSeen = 0;

@@ -29,7 +29,6 @@ class ProgramTest : public QObject {
     std::function<void()> duringPause;
 
   private slots:
-    void initTestCase();
     void init();
     void cleanup();
 };

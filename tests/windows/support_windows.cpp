@@ -1,7 +1,5 @@
 #include "support_windows.h"
 
-#include "windows/fonts.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -17,7 +15,6 @@
 namespace duomatch::testing {
 
 void SecondaryWindowTest::initTestCase() {
-    registerBundledFonts();
     pictures = std::make_unique<Pictures>();
 }
 

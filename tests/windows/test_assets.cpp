@@ -1,8 +1,9 @@
-#include "windows/fonts.h"
+#include "windows/layout.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QResource>
 #include <QtTest>
 
 #include <cmath>
@@ -73,8 +74,6 @@ class TestAssets : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { duomatch::registerBundledFonts(); }
-
     void picturesAreIndexedAtTheirSize_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
@@ -156,6 +155,11 @@ class TestAssets : public QObject {
         QCOMPARE(files.size(), 8);
         for (const QString& file : files) {
             QVERIFY2(QFontDatabase::addApplicationFont(":/fonts/" + file) >= 0, qPrintable(file));
+            // The game hands the font database the bytes in place, which only an uncompressed
+            // resource has.
+            QVERIFY2(QResource(":/fonts/" + file).compressionAlgorithm() ==
+                         QResource::NoCompression,
+                     qPrintable(file));
         }
     }
 
@@ -179,11 +183,7 @@ class TestAssets : public QObject {
         QFETCH(bool, bold);
         QFETCH(bool, italic);
         QFETCH(QString, resolved);
-        QFont font(family);
-        font.setPixelSize(16);
-        font.setBold(bold);
-        font.setItalic(italic);
-        const QFontInfo info(font);
+        const QFontInfo info(duomatch::pointFont(family, 12, bold, italic));
         QCOMPARE(info.family(), resolved);
         if (resolved != QLatin1String("Quattrocento") && resolved != QLatin1String("Quicksand")) {
             QCOMPARE(info.bold(), bold);
