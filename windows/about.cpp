@@ -4,6 +4,7 @@
 #include "windows/painting.h"
 #include "windows/picture_box.h"
 #include "windows/pictures.h"
+#include "windows/x11_window.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -123,6 +124,7 @@ void About::addButtons() {
                                         QStringLiteral("Disclaimer"));
     connect(disclaimer, &QPushButton::clicked, this, [this] {
         auto* window = new Disclaimer(pictures_);
+        keepAbove(window, this);
         window->exec();
     });
 

@@ -3,8 +3,8 @@
 #include "windows/layout.h"
 #include "windows/pictures.h"
 #include "windows/slot_geometry.h"
+#include "windows/x11_window.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -67,15 +67,21 @@ Board::Board(const Pictures& pictures)
     filQuit = mnuFile->addAction(QStringLiteral("Quit"));
     filQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
+    // Plain checkable entries, since menus draw the entries of an exclusive group with a round
+    // bullet instead of a check mark. The mark moves when the rules say so; choosing the mode
+    // already chosen unchecks its entry as it is triggered, and the entry takes its mark back.
     QMenu* mnuPlayers = menuBar()->addMenu(QStringLiteral("Players"));
-    // An exclusive group keeps the mark where it is when the mode already chosen is chosen again.
-    auto* playerModes = new QActionGroup(this);
-    plaOne = playerModes->addAction(QStringLiteral("One"));
-    plaTwo = playerModes->addAction(QStringLiteral("Two"));
-    plaOne->setCheckable(true);
-    plaTwo->setCheckable(true);
+    plaOne = mnuPlayers->addAction(QStringLiteral("One"));
+    plaTwo = mnuPlayers->addAction(QStringLiteral("Two"));
+    for (QAction* mode : {plaOne, plaTwo}) {
+        mode->setCheckable(true);
+        connect(mode, &QAction::triggered, mode, [mode](bool checked) {
+            if (!checked) {
+                mode->setChecked(true);
+            }
+        });
+    }
     plaOne->setChecked(true);
-    mnuPlayers->addActions(playerModes->actions());
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
     hlpAbout = mnuHelp->addAction(QStringLiteral("About"));
@@ -100,6 +106,7 @@ void Board::closeEvent(QCloseEvent* event) {
 
 void Board::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    refuseStates(this, event, Qt::WindowMaximized | Qt::WindowFullScreen);
     if (event->type() == QEvent::WindowStateChange) {
         emit minimisedChanged(isMinimized());
     }

@@ -1,6 +1,7 @@
 #include "windows/program.h"
 
 #include "windows/board.h"
+#include "windows/results.h"
 #include "windows/score.h"
 
 #include <QAction>
@@ -48,6 +49,11 @@ void Program::followBoardSize(bool minimised) {
 }
 
 void Program::shutdown() {
+    // The toolkit ends the program once its last window without an owner has closed; a Winner
+    // left open outlives the board, and keeps the program running until its OK button.
+    if (Winner* winner = screen_.winner()) {
+        releaseFromOwner(winner);
+    }
     screen_.closePictures();
     screen_.board()->closeByProgram();
     if (game_.state().Players == 2) {

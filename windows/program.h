@@ -3,6 +3,7 @@
 #include "rules/game.h"
 #include "rules/random_source.h"
 #include "windows/qt_screen.h"
+#include "windows/x11_window.h"
 
 namespace duomatch {
 
@@ -24,6 +25,7 @@ class Program {
     void followBoardSize(bool minimised);
     void shutdown();
 
+    ServerPlaces serverPlaces_;
     MersenneRandomSource random_;
     QtScreen screen_;
     Game game_{screen_, random_};

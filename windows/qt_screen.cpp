@@ -5,8 +5,8 @@
 #include "windows/pictures.h"
 #include "windows/results.h"
 #include "windows/score.h"
+#include "windows/x11_window.h"
 
-#include <QActionGroup>
 #include <QEventLoop>
 #include <QLabel>
 #include <QTimer>
@@ -81,7 +81,8 @@ void QtScreen::setLight(int player, bool lit) {
 }
 
 void QtScreen::checkPlayerMode(int players) {
-    (players == 1 ? board_->plaOne : board_->plaTwo)->setChecked(true);
+    board_->plaOne->setChecked(players == 1);
+    board_->plaTwo->setChecked(players == 2);
 }
 
 void QtScreen::pause(int milliseconds) {
@@ -90,6 +91,7 @@ void QtScreen::pause(int milliseconds) {
 
 void QtScreen::openDone(int tries) {
     auto* done = new Done(*pictures_, tries);
+    keepAbove(done, board_.get());
     done->exec();
 }
 
@@ -99,6 +101,7 @@ void QtScreen::openWinner(Opening opening) {
     delete winner_;
     winner_ =
         new Winner(*pictures_, score_->PlayerScore(1)->text(), score_->PlayerScore(2)->text());
+    keepAbove(winner_, board_.get());
     if (opening == Opening::Modal) {
         winner_->exec();
     } else {
@@ -112,6 +115,7 @@ Winner* QtScreen::winner() const {
 
 void QtScreen::openAbout() {
     auto* about = new About(*pictures_);
+    keepAbove(about, board_.get());
     about->exec();
 }
 

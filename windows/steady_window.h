@@ -31,7 +31,7 @@ class CloseGuard {
 enum class TaskBar { Skipped, Shown };
 
 // A top-level window with a title bar and nothing else in it, filled with its background
-// colour. The player can neither close it nor leave it minimised.
+// colour. The player can neither close it nor leave it minimised, maximised or full screen.
 template <typename Base> class SteadyWindow : public Base {
   public:
     SteadyWindow(Qt::WindowType type, const QString& title, const QColor& background,
@@ -60,7 +60,7 @@ template <typename Base> class SteadyWindow : public Base {
 
     void changeEvent(QEvent* event) override {
         Base::changeEvent(event);
-        undoMinimising(this, event);
+        refuseStates(this, event, EveryStateButNormal);
     }
 
   private:

@@ -1,10 +1,14 @@
 #include "windows/x11_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QWidget>
+#include <QWindow>
 #include <xcb/xcb.h>
+
+#include <algorithm>
 
 namespace duomatch {
 
@@ -37,10 +41,63 @@ void keepOffTaskBar(QWidget* window) {
     xcb_flush(connection);
 }
 
-void undoMinimising(QWidget* window, const QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && window->isMinimized()) {
-        QMetaObject::invokeMethod(window, &QWidget::showNormal, Qt::QueuedConnection);
+void refuseStates(QWidget* window, const QEvent* event, Qt::WindowStates refused) {
+    // The window manager minimises and restores a window kept above an owner along with it.
+    if (window->windowHandle() != nullptr && window->windowHandle()->transientParent() != nullptr) {
+        refused &= ~Qt::WindowMinimized;
     }
+    if (event->type() != QEvent::WindowStateChange || !(window->windowState() & refused)) {
+        return;
+    }
+    // Through the window state alone: showing the window again would write its task-bar state
+    // afresh over the _NET_WM_STATE that the window manager keeps, and drop the modal mark.
+    QMetaObject::invokeMethod(
+        window, [window, refused] { window->setWindowState(window->windowState() & ~refused); },
+        Qt::QueuedConnection);
+}
+
+void keepAbove(QWidget* window, const QWidget* owner) {
+    window->winId();
+    window->windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+void releaseFromOwner(QWidget* window) {
+    window->windowHandle()->setTransientParent(nullptr);
+}
+
+ServerPlaces::ServerPlaces() {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+bool ServerPlaces::nativeEventFilter(const QByteArray& eventType, void* message,
+                                     qintptr* /*result*/) {
+    constexpr uint8_t sentByAnotherClient = 0x80;
+    auto* event = static_cast<xcb_generic_event_t*>(message);
+    if (eventType != "xcb_generic_event_t" ||
+        event->response_type != (XCB_CONFIGURE_NOTIFY | sentByAnotherClient)) {
+        return false;
+    }
+    auto* report = reinterpret_cast<xcb_configure_notify_event_t*>(event);
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    if (std::none_of(windows.begin(), windows.end(), [report](const QWindow* window) {
+            return window->handle() != nullptr && window->winId() == report->window;
+        })) {
+        return false;
+    }
+    xcb_connection_t* connection =
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const auto cookie = xcb_translate_coordinates(connection, report->window, root, 0, 0);
+    xcb_translate_coordinates_reply_t* place =
+        xcb_translate_coordinates_reply(connection, cookie, nullptr);
+    if (place != nullptr) {
+        if (place->same_screen != 0) {
+            report->x = place->dst_x;
+            report->y = place->dst_y;
+        }
+        free(place);
+    }
+    return false;
 }
 
 } // namespace duomatch

@@ -2,6 +2,9 @@
 
 #include "board_picture.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 namespace duomatch::testing {
@@ -31,6 +34,26 @@ void ProgramTest::clickSlots(std::initializer_list<int> slotsToClick) {
     for (const int slot : slotsToClick) {
         QTest::mouseClick(board->CardSlot.at(slot), Qt::LeftButton);
     }
+}
+
+void ProgramTest::answerModal(std::function<void(QWidget*)> answer) {
+    QWidget* blocked = QApplication::activeModalWidget();
+    auto* watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this, [watch, blocked, answer = std::move(answer)] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (window != nullptr && window != blocked) {
+            watch->deleteLater();
+            watch->stop();
+            answer(window);
+        }
+    });
+    watch->start(10);
+}
+
+void ProgramTest::clickButton(QWidget* window, const QString& name) {
+    auto* button = window->findChild<QPushButton*>(name);
+    QVERIFY(button != nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 } // namespace duomatch::testing

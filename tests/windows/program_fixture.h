@@ -4,6 +4,8 @@
 #include "windows/program.h"
 
 #include <QObject>
+#include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <initializer_list>
@@ -22,6 +24,11 @@ class ProgramTest : public QObject {
     void layOut(std::string_view picture);
     // Clicks the cards in the slots with the mouse, one after another.
     void clickSlots(std::initializer_list<int> slotsToClick);
+    // Answers the next modal window once it is up, as a player would: one other than the modal
+    // window open when this is called, which the new one blocks in turn.
+    void answerModal(std::function<void(QWidget*)> answer);
+    // Clicks the window's push button with the name.
+    static void clickButton(QWidget* window, const QString& name);
 
     std::unique_ptr<Program> program;
     Board* board = nullptr;

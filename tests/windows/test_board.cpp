@@ -5,11 +5,13 @@
 #include "windows/results.h"
 #include "windows/score.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QtTest>
 
@@ -31,6 +33,26 @@ QList<int> slotsOf(const Program& program, Card card) {
     }
     return holding;
 }
+
+// Notes how a menu asks the style to draw the mark of each of its entries.
+class MarkRecorder : public QProxyStyle {
+  public:
+    struct Mark {
+        QStyleOptionMenuItem::CheckType checkType = QStyleOptionMenuItem::NotCheckable;
+        bool checked = false;
+    };
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            element == CE_MenuItem && item != nullptr) {
+            drawn.insert(item->text, {item->checkType, item->checked});
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable QHash<QString, Mark> drawn;
+};
 
 } // namespace
 
@@ -99,6 +121,40 @@ class BoardTest : public ProgramTest {
                                         [&](QAction* action) { return action->text() == item; });
         QVERIFY(entry != items.end());
         QCOMPARE((*entry)->shortcut(), shortcut);
+    }
+
+    // Menus draw the style's check mark beside a checkable entry, and a round bullet beside
+    // the entries of an exclusive group.
+    void playerModesShowACheckMark_data() {
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<bool>("twoPlayers");
+        QTest::newRow("at start") << QStringList() << false;
+        QTest::newRow("one, already active") << QStringList{"One"} << false;
+        QTest::newRow("two") << QStringList{"Two"} << true;
+        QTest::newRow("two, then two again") << QStringList{"Two", "Two"} << true;
+        QTest::newRow("two, then one") << QStringList{"Two", "One"} << false;
+    }
+
+    void playerModesShowACheckMark() {
+        QFETCH(QStringList, chosen);
+        QFETCH(bool, twoPlayers);
+        for (const QString& mode : chosen) {
+            (mode == QLatin1String("One") ? board->plaOne : board->plaTwo)->trigger();
+        }
+        QMenu* players = board->menuBar()->actions().at(1)->menu();
+        QCOMPARE(players->title(), QStringLiteral("Players"));
+        MarkRecorder marks;
+        players->setStyle(&marks);
+        const auto restoreStyle = qScopeGuard([players] { players->setStyle(nullptr); });
+        players->resize(players->sizeHint());
+        players->grab();
+        const auto mark = [&](const char* entry) {
+            return marks.drawn.value(QLatin1String(entry));
+        };
+        QCOMPARE(mark("One").checkType, QStyleOptionMenuItem::NonExclusive);
+        QCOMPARE(mark("Two").checkType, QStyleOptionMenuItem::NonExclusive);
+        QCOMPARE(mark("One").checked, !twoPlayers);
+        QCOMPARE(mark("Two").checked, twoPlayers);
     }
 
     void dealShowsThirtySixBacks() {

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -112,27 +111,15 @@ class GameEndTest : public ProgramTest {
                                                          ". . . . . ."
                                                          "# . . . . .";
 
-    // Answers the next modal window once it is up, as a player would: reads the text of its
-    // label, then clicks its button. The window must bear the title.
+    // Answers the next modal window as a player would: reads the text of its label, then clicks
+    // its button. The window must bear the title.
     void answerModal(const QString& title, const QString& label, const QString& button,
                      QString& text) {
-        auto* watch = new QTimer(this);
-        connect(watch, &QTimer::timeout, this, [watch, title, label, button, &text] {
-            if (QWidget* window = QApplication::activeModalWidget()) {
-                watch->deleteLater();
-                watch->stop();
-                QCOMPARE(window->windowTitle(), title);
-                text = window->findChild<QLabel*>(label)->text();
-                clickButton(window, button);
-            }
+        ProgramTest::answerModal([title, label, button, &text](QWidget* window) {
+            QCOMPARE(window->windowTitle(), title);
+            text = window->findChild<QLabel*>(label)->text();
+            clickButton(window, button);
         });
-        watch->start(10);
-    }
-
-    static void clickButton(QWidget* window, const QString& name) {
-        auto* button = window->findChild<QPushButton*>(name);
-        QVERIFY(button != nullptr);
-        QTest::mouseClick(button, Qt::LeftButton);
     }
 
     static QWidget* findResult(const char* title) {

@@ -6,17 +6,17 @@ clicks; a click aimed at a card that went meanwhile does nothing; and a close re
 during a turn ends the game once the turn is over.
 """
 
-import sys
 import time
 
-from harness import BOARD_TITLE, TURN_OVER, check, game_on_desktop, run
+from harness import BOARD_TITLE, TURN_OVER, arguments, check, game_on_desktop, run
 
 
 def main():
-    with game_on_desktop(sys.argv[1]) as player:
+    game, window_manager = arguments()
+    with game_on_desktop(game, window_manager) as player:
         play(player)
         check(player.game.wait(timeout=10) == 0, "the game did not end cleanly")
-    print("1 passed, 0 failed")
+    print(f"1 passed, 0 failed ({window_manager})")
 
 
 def play(player):
