@@ -4,10 +4,12 @@
 //
 // ASSETS_DIR must already hold fonts/LiberationSans-BoldItalic.ttf, used for the wild cards.
 
-#include "cards.h"
-#include "palette.h"
-#include "portraits.h"
-#include "preview.h"
+#include "tools/background.h"
+#include "tools/cards.h"
+#include "tools/icon.h"
+#include "tools/palette.h"
+#include "tools/portrait.h"
+#include "tools/preview.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -80,7 +82,7 @@ int main(int argc, char** argv) {
 
     std::vector<QImage> faces;
     for (const art::Character& character : art::cast()) {
-        faces.push_back(art::drawPortrait(character));
+        faces.push_back(art::drawPortrait(character, 1));
     }
     const QList<QRgb> facePalette = art::buildPalette(faces, 256);
 
@@ -88,10 +90,10 @@ int main(int argc, char** argv) {
     for (const QImage& face : faces) {
         pictures.faces.push_back(art::toIndexed(face, facePalette));
     }
-    pictures.firstWild = indexedOwnPalette(art::drawWild(art::FirstWildLook, lettering), 256);
-    pictures.secondWild = indexedOwnPalette(art::drawWild(art::SecondWildLook, lettering), 256);
-    pictures.back = indexedOwnPalette(art::drawBack(), 256);
-    pictures.background = indexedOwnPalette(art::drawBackground(), 256, 6);
+    pictures.firstWild = indexedOwnPalette(art::drawWild(art::FirstWildLook, lettering, 1), 256);
+    pictures.secondWild = indexedOwnPalette(art::drawWild(art::SecondWildLook, lettering, 1), 256);
+    pictures.back = indexedOwnPalette(art::drawBack(1), 256);
+    pictures.background = indexedOwnPalette(art::drawBackground(1), 256, 6);
     pictures.icon = indexedOwnPalette(art::drawIcon(), 16);
 
     bool ok = true;

@@ -6,6 +6,9 @@
 
 namespace art {
 
+// Cards are 60 x 60 pixels at scale 1.
+constexpr int CardSize = 60;
+
 struct WildLook {
     QRgb letters;
     QRgb ground;
@@ -15,12 +18,8 @@ struct WildLook {
 inline constexpr WildLook FirstWildLook{0xff1f48c8, 0xff6fdcb8};
 inline constexpr WildLook SecondWildLook{0xff1d8f36, 0xff92cff5};
 
-QImage drawWild(const WildLook& look, const QFont& lettering);
-QImage drawBack();
-QImage drawIcon();
-
-// The board's full background, bigger than the part the window shows.
-constexpr int BackgroundSize = 426;
-QImage drawBackground();
+// Each drawn at scale times the card's size.
+QImage drawWild(const WildLook& look, const QFont& lettering, int scale);
+QImage drawBack(int scale);
 
 } // namespace art

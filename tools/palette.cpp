@@ -1,4 +1,6 @@
-#include "palette.h"
+#include "tools/palette.h"
+
+#include "tools/colour.h"
 
 #include <algorithm>
 #include <array>
@@ -28,21 +30,18 @@ QRgb opaqueOrClear(QRgb colour) {
     return qAlpha(colour) < 128 ? Clear : colour | 0xff000000u;
 }
 
-double linear(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double labCurve(double t) {
-    constexpr double delta = 6.0 / 29.0;
-    return t > delta * delta * delta ? std::cbrt(t) : t / (3 * delta * delta) + 4.0 / 29.0;
-}
-
-double distance(const Lab& x, const Lab& y) {
-    const double dl = x.l - y.l;
-    const double da = x.a - y.a;
-    const double db = x.b - y.b;
-    return dl * dl + da * da + db * db;
+// The index of the candidate closest to the colour, leaving out the one at skip.
+std::size_t nearestOf(const Lab& colour, const std::vector<Lab>& candidates, int skip = -1) {
+    std::size_t nearest = 0;
+    double nearestDistance = std::numeric_limits<double>::max();
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        const double d = squaredDistance(colour, candidates[k]);
+        if (static_cast<int>(k) != skip && d < nearestDistance) {
+            nearestDistance = d;
+            nearest = k;
+        }
+    }
+    return nearest;
 }
 
 int longestAxis(const std::vector<Entry>& entries, const Box& box, int* range) {
@@ -140,22 +139,7 @@ std::array<int, 3> dominantOrMean(const std::vector<const Entry*>& members) {
     return mean;
 }
 
-} // namespace
-
-Lab toLab(QRgb colour) {
-    const double r = linear(qRed(colour));
-    const double g = linear(qGreen(colour));
-    const double b = linear(qBlue(colour));
-    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
-    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
-    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
-    const double fx = labCurve(x);
-    const double fy = labCurve(y);
-    const double fz = labCurve(z);
-    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
-}
-
-QList<QRgb> buildPalette(const std::vector<QImage>& images, int maxColours) {
+std::map<QRgb, long> histogramOf(const std::vector<QImage>& images) {
     std::map<QRgb, long> histogram;
     for (const QImage& image : images) {
         const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
@@ -166,27 +150,14 @@ QList<QRgb> buildPalette(const std::vector<QImage>& images, int maxColours) {
             }
         }
     }
-    // Clear pixels get one palette entry of their own and take no part in choosing the rest.
-    const bool hasClear = histogram.erase(Clear) > 0;
-    if (hasClear) {
-        --maxColours;
-    }
-    std::vector<Entry> entries;
-    entries.reserve(histogram.size());
-    for (const auto& [colour, count] : histogram) {
-        entries.push_back({{qRed(colour), qGreen(colour), qBlue(colour)}, count});
-    }
-    if (static_cast<int>(entries.size()) <= maxColours) {
-        QList<QRgb> exact;
-        if (hasClear) {
-            exact.append(Clear);
-        }
-        for (const auto& [colour, count] : histogram) {
-            exact.append(colour);
-        }
-        return exact;
-    }
+    return histogram;
+}
 
+QRgb rgbOf(const std::array<int, 3>& channels) {
+    return qRgb(channels[0], channels[1], channels[2]);
+}
+
+std::vector<std::array<int, 3>> medianCutCentres(std::vector<Entry>& entries, int maxColours) {
     std::vector<std::array<int, 3>> centres;
     for (const Box& box : medianCut(entries, maxColours)) {
         std::vector<const Entry*> members;
@@ -195,31 +166,25 @@ QList<QRgb> buildPalette(const std::vector<QImage>& images, int maxColours) {
         }
         centres.push_back(dominantOrMean(members));
     }
+    return centres;
+}
 
-    // A few rounds of k-means pull the median-cut colours to where the pixels really are.
+// A few rounds of k-means pull the median-cut colours to where the pixels really are.
+void pullToPixels(const std::vector<Entry>& entries, std::vector<std::array<int, 3>>& centres) {
     std::vector<Lab> entryLab;
     entryLab.reserve(entries.size());
     for (const Entry& entry : entries) {
-        entryLab.push_back(toLab(qRgb(entry.rgb[0], entry.rgb[1], entry.rgb[2])));
+        entryLab.push_back(toLab(rgbOf(entry.rgb)));
     }
     for (int round = 0; round < 6; ++round) {
         std::vector<Lab> centreLab;
         centreLab.reserve(centres.size());
         for (const auto& centre : centres) {
-            centreLab.push_back(toLab(qRgb(centre[0], centre[1], centre[2])));
+            centreLab.push_back(toLab(rgbOf(centre)));
         }
         std::vector<std::vector<const Entry*>> members(centres.size());
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            std::size_t nearest = 0;
-            double nearestDistance = std::numeric_limits<double>::max();
-            for (std::size_t k = 0; k < centres.size(); ++k) {
-                const double d = distance(entryLab[i], centreLab[k]);
-                if (d < nearestDistance) {
-                    nearestDistance = d;
-                    nearest = k;
-                }
-            }
-            members[nearest].push_back(&entries[i]);
+            members[nearestOf(entryLab[i], centreLab)].push_back(&entries[i]);
         }
         for (std::size_t k = 0; k < centres.size(); ++k) {
             if (!members[k].empty()) {
@@ -227,27 +192,59 @@ QList<QRgb> buildPalette(const std::vector<QImage>& images, int maxColours) {
             }
         }
     }
+}
 
+// The centres in ascending order, each once. Colours merged by k-means leave slots free; they
+// are filled with further colours of the pictures so the palette keeps the size asked for.
+std::vector<QRgb> sortedColours(const std::vector<std::array<int, 3>>& centres,
+                                const std::vector<Entry>& entries, int maxColours) {
     std::vector<QRgb> sorted;
     sorted.reserve(static_cast<std::size_t>(maxColours) + 1);
     for (const auto& centre : centres) {
-        sorted.push_back(qRgb(centre[0], centre[1], centre[2]));
+        sorted.push_back(rgbOf(centre));
     }
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    // Colours merged by k-means leave slots free; fill them with further colours of the pictures
-    // so the palette keeps the size asked for.
     for (std::size_t i = 0; static_cast<int>(sorted.size()) < maxColours && i < entries.size();
          ++i) {
-        const QRgb colour = qRgb(entries[i].rgb[0], entries[i].rgb[1], entries[i].rgb[2]);
+        const QRgb colour = rgbOf(entries[i].rgb);
         if (!std::binary_search(sorted.begin(), sorted.end(), colour)) {
             sorted.insert(std::lower_bound(sorted.begin(), sorted.end(), colour), colour);
         }
     }
+    return sorted;
+}
+
+} // namespace
+
+QList<QRgb> buildPalette(const std::vector<QImage>& images, int maxColours) {
+    std::map<QRgb, long> histogram = histogramOf(images);
+    // Clear pixels get one palette entry of their own and take no part in choosing the rest.
+    const bool hasClear = histogram.erase(Clear) > 0;
     if (hasClear) {
-        sorted.insert(sorted.begin(), Clear);
+        --maxColours;
     }
-    return {sorted.begin(), sorted.end()};
+    QList<QRgb> palette;
+    if (hasClear) {
+        palette.append(Clear);
+    }
+    if (static_cast<int>(histogram.size()) <= maxColours) {
+        for (const auto& [colour, count] : histogram) {
+            palette.append(colour);
+        }
+        return palette;
+    }
+    std::vector<Entry> entries;
+    entries.reserve(histogram.size());
+    for (const auto& [colour, count] : histogram) {
+        entries.push_back({{qRed(colour), qGreen(colour), qBlue(colour)}, count});
+    }
+    std::vector<std::array<int, 3>> centres = medianCutCentres(entries, maxColours);
+    pullToPixels(entries, centres);
+    for (const QRgb colour : sortedColours(centres, entries, maxColours)) {
+        palette.append(colour);
+    }
+    return palette;
 }
 
 QImage toIndexed(const QImage& image, const QList<QRgb>& palette, double ditherAmount) {
@@ -261,7 +258,7 @@ QImage toIndexed(const QImage& image, const QList<QRgb>& palette, double ditherA
     const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
     QImage indexed(rgb.size(), QImage::Format_Indexed8);
     indexed.setColorTable(palette);
-    std::unordered_map<QRgb, uchar> nearestOf;
+    std::unordered_map<QRgb, uchar> indexOf;
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uchar* out = indexed.scanLine(y);
@@ -279,19 +276,10 @@ QImage toIndexed(const QImage& image, const QList<QRgb>& palette, double ditherA
                 };
                 colour = qRgb(shift(qRed(colour)), shift(qGreen(colour)), shift(qBlue(colour)));
             }
-            auto found = nearestOf.find(colour);
-            if (found == nearestOf.end()) {
-                const Lab lab = toLab(colour);
-                std::size_t nearest = 0;
-                double nearestDistance = std::numeric_limits<double>::max();
-                for (std::size_t k = 0; k < paletteLab.size(); ++k) {
-                    const double d = distance(lab, paletteLab[k]);
-                    if (static_cast<int>(k) != clearIndex && d < nearestDistance) {
-                        nearestDistance = d;
-                        nearest = k;
-                    }
-                }
-                found = nearestOf.emplace(colour, static_cast<uchar>(nearest)).first;
+            auto found = indexOf.find(colour);
+            if (found == indexOf.end()) {
+                const std::size_t nearest = nearestOf(toLab(colour), paletteLab, clearIndex);
+                found = indexOf.emplace(colour, static_cast<uchar>(nearest)).first;
             }
             out[x] = found->second;
         }

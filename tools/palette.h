@@ -16,12 +16,4 @@ QList<QRgb> buildPalette(const std::vector<QImage>& images, int maxColours);
 // ordered dither of that many levels per channel hides banding in smooth gradients.
 QImage toIndexed(const QImage& image, const QList<QRgb>& palette, double ditherAmount = 0.0);
 
-struct Lab {
-    double l;
-    double a;
-    double b;
-};
-
-Lab toLab(QRgb colour);
-
 } // namespace art

@@ -1,4 +1,6 @@
-#include "preview.h"
+#include "tools/preview.h"
+
+#include "windows/slot_geometry.h"
 
 #include <QPainter>
 
@@ -8,36 +10,38 @@ namespace art {
 
 namespace {
 
-constexpr int Columns = 6;
-constexpr int Rows = 6;
-constexpr int Pitch = 66;
-constexpr int Margin = 8;
+using duomatch::slotLeft;
+using duomatch::SlotsPerRow;
+using duomatch::slotTop;
+
+constexpr int Slots = SlotsPerRow * SlotsPerRow;
+// The part of the background the board's inside shows.
 constexpr int BoardWidth = 411;
 constexpr int BoardHeight = 408;
 
-// A sunken two-pixel frame in the classic desktop style, around a 60 x 60 card.
+// A sunken two-pixel frame in the classic desktop style, around a card picture.
 void drawSlot(QPainter& painter, int x, int y, const QImage* card) {
     const QColor shadow(0x80, 0x80, 0x80);
     const QColor darkShadow(0x40, 0x40, 0x40);
     const QColor light(0xdf, 0xdf, 0xdf);
     const QColor highlight(0xff, 0xff, 0xff);
-    painter.fillRect(x, y, 64, 1, shadow);
-    painter.fillRect(x, y, 1, 64, shadow);
-    painter.fillRect(x, y + 63, 64, 1, highlight);
-    painter.fillRect(x + 63, y, 1, 64, highlight);
-    painter.fillRect(x + 1, y + 1, 62, 1, darkShadow);
-    painter.fillRect(x + 1, y + 1, 1, 62, darkShadow);
-    painter.fillRect(x + 1, y + 62, 62, 1, light);
-    painter.fillRect(x + 62, y + 1, 1, 62, light);
+    constexpr int size = duomatch::SlotSize;
+    painter.fillRect(x, y, size, 1, shadow);
+    painter.fillRect(x, y, 1, size, shadow);
+    painter.fillRect(x, y + size - 1, size, 1, highlight);
+    painter.fillRect(x + size - 1, y, 1, size, highlight);
+    painter.fillRect(x + 1, y + 1, size - 2, 1, darkShadow);
+    painter.fillRect(x + 1, y + 1, 1, size - 2, darkShadow);
+    painter.fillRect(x + 1, y + size - 2, size - 2, 1, light);
+    painter.fillRect(x + size - 2, y + 1, 1, size - 2, light);
     if (card != nullptr) {
-        painter.drawImage(x + 2, y + 2, *card);
+        painter.drawImage(x + duomatch::SlotFrameWidth, y + duomatch::SlotFrameWidth, *card);
     }
 }
 
 void drawBoard(QPainter& painter, const std::vector<const QImage*>& cards) {
-    for (int slot = 0; slot < Columns * Rows; ++slot) {
-        drawSlot(painter, Margin + Pitch * (slot % Columns), Margin + Pitch * (slot / Columns),
-                 cards[static_cast<std::size_t>(slot)]);
+    for (int slot = 0; slot < Slots; ++slot) {
+        drawSlot(painter, slotLeft(slot), slotTop(slot), cards[static_cast<std::size_t>(slot)]);
     }
 }
 
@@ -93,17 +97,11 @@ QImage contactSheet(const Pictures& pictures) {
     {
         QPainter boardPainter(&board);
         boardPainter.drawImage(0, 0, pictures.background);
-        std::vector<const QImage*> some(static_cast<std::size_t>(Columns) * Rows, nullptr);
         // Leave the left half of the board empty, as late in a game, to judge the background.
-        for (int slot = 0; slot < Columns * Rows; ++slot) {
-            if (slot % Columns >= 3 && slot % 4 != 0) {
-                some[static_cast<std::size_t>(slot)] = &pictures.back;
-            }
-        }
-        for (int slot = 0; slot < Columns * Rows; ++slot) {
-            if (slot % Columns >= 3) {
-                drawSlot(boardPainter, Margin + Pitch * (slot % Columns),
-                         Margin + Pitch * (slot / Columns), some[static_cast<std::size_t>(slot)]);
+        for (int slot = 0; slot < Slots; ++slot) {
+            if (slot % SlotsPerRow >= 3) {
+                drawSlot(boardPainter, slotLeft(slot), slotTop(slot),
+                         slot % 4 != 0 ? &pictures.back : nullptr);
             }
         }
     }

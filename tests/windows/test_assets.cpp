@@ -1,3 +1,4 @@
+#include "tools/colour.h"
 #include "windows/layout.h"
 
 #include <QFontDatabase>
@@ -6,7 +7,6 @@
 #include <QResource>
 #include <QtTest>
 
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -25,40 +25,13 @@ QImage load(const QString& path) {
     return image;
 }
 
-struct Lab {
-    double l, a, b;
-};
-
-double linear(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double labCurve(double t) {
-    constexpr double delta = 6.0 / 29.0;
-    return t > delta * delta * delta ? std::cbrt(t) : t / (3 * delta * delta) + 4.0 / 29.0;
-}
-
-Lab toLab(QRgb colour) {
-    const double r = linear(qRed(colour));
-    const double g = linear(qGreen(colour));
-    const double b = linear(qBlue(colour));
-    const double fx = labCurve((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047);
-    const double fy = labCurve(0.2126 * r + 0.7152 * g + 0.0722 * b);
-    const double fz = labCurve((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883);
-    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
-}
-
 // Mean CIE76 colour difference over all pixels: how far apart two cards look to a player who
 // glances at both.
 double meanDeltaE(const QImage& first, const QImage& second) {
     double total = 0;
     for (int y = 0; y < first.height(); ++y) {
         for (int x = 0; x < first.width(); ++x) {
-            const Lab p = toLab(first.pixel(x, y));
-            const Lab q = toLab(second.pixel(x, y));
-            total += std::sqrt((p.l - q.l) * (p.l - q.l) + (p.a - q.a) * (p.a - q.a) +
-                               (p.b - q.b) * (p.b - q.b));
+            total += art::deltaE(art::toLab(first.pixel(x, y)), art::toLab(second.pixel(x, y)));
         }
     }
     return total / (first.width() * first.height());

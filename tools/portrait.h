@@ -80,6 +80,7 @@ constexpr QRgb PortraitGround = 0xfff9e0cb;
 
 const std::vector<Character>& cast();
 
-QImage drawPortrait(const Character& character);
+// The villager on a card, drawn at scale times the card's 60 x 60 pixels.
+QImage drawPortrait(const Character& character, int scale);
 
 } // namespace art

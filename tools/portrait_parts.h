@@ -1,0 +1,79 @@
+#pragma once
+
+// The parts a portrait is drawn from, one file per feature.
+
+#include "tools/portrait.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <map>
+
+namespace art {
+
+// The middle of the card, about which faces are symmetric.
+constexpr qreal Cx = 30;
+
+inline const QColor White(0xff, 0xff, 0xff);
+inline const QColor MouthRed(0x8e, 0x1f, 0x2a);
+inline const QColor Tongue(0xf0, 0x7a, 0x86);
+inline const QColor Gold(0xf2, 0xb8, 0x22);
+inline const QColor Cheek(0xf2, 0x8f, 0x8f);
+
+// The path reflected in the card's middle line, and the path together with its reflection.
+QPainterPath mirrored(const QPainterPath& path);
+QPainterPath symmetric(const QPainterPath& half);
+
+// One villager being drawn: who it is, the painter, and where the head lies. The head's size and
+// place follow from its shape, and every feature is placed relative to the head so any
+// combination of fields lines up.
+struct Sitter {
+    Sitter(const Character& character, QPainter& painter);
+
+    const Character& c;
+    QPainter& p;
+    // Half the head's width and height, and the height of its centre.
+    qreal hw;
+    qreal hh;
+    qreal hy;
+    // The height of the eyes and their distance from the middle; the heights of nose and mouth.
+    qreal eyeY;
+    qreal eyeDx;
+    qreal noseY;
+    qreal mouthY;
+
+    qreal top() const { return hy - hh; }
+    qreal chin() const { return hy + hh; }
+    bool has(Extra extra) const { return (c.extras & extra) != 0; }
+    bool hatHidesHair() const {
+        return c.hat == Hat::Hood || c.hat == Hat::Wimple || c.hat == Hat::Helmet;
+    }
+    QPainterPath headPath() const;
+    // The head blown up about its centre; hair, hoods and beards are cut from it so they follow
+    // the head's own shape.
+    QPainterPath grownHead(qreal dx, qreal dy, qreal shiftY = 0) const;
+};
+
+// The drawing of each variant of a feature, such as each kind of hat.
+template <typename Variant, typename... More>
+using Drawings = std::map<Variant, void (*)(const Sitter&, More...)>;
+
+// The features, from the back to the front in the order a portrait draws them.
+void drawWings(const Sitter& s);
+void drawHairBack(const Sitter& s);
+void drawBody(const Sitter& s);
+void drawHatBack(const Sitter& s);
+void drawEars(const Sitter& s);
+void drawCheeks(const Sitter& s);
+void drawEyes(const Sitter& s);
+void drawBrows(const Sitter& s);
+void drawBeard(const Sitter& s);
+void drawNose(const Sitter& s);
+void drawMouth(const Sitter& s);
+void drawMoustache(const Sitter& s);
+void drawHairFront(const Sitter& s);
+void drawHatFront(const Sitter& s);
+void drawExtras(const Sitter& s);
+
+} // namespace art
