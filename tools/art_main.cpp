@@ -1,4 +1,6 @@
-// Draws every picture of the game and writes them as 8-bit indexed PNG files.
+// Draws every picture of the game and writes them as 8-bit indexed PNG files: each card and the
+// background at scale 1 and again at scales 2 and 3 for screens that scale (named with "@2x" and
+// "@3x" before ".png"), and the program's icon.
 //
 //   duomatch_art ASSETS_DIR [--board-preview FILE] [--sheet FILE]
 //
@@ -18,6 +20,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -34,9 +37,84 @@ QImage indexedOwnPalette(const QImage& image, int colours, double dither = 0) {
     return art::toIndexed(image, art::buildPalette({image}, colours), dither);
 }
 
-int usage() {
-    std::fprintf(stderr, "usage: duomatch_art ASSETS_DIR [--board-preview FILE] [--sheet FILE]\n");
-    return 2;
+// Every card and the background at one scale, 8-bit indexed: the faces share one palette, the
+// others have one each.
+art::Pictures drawPictures(int scale, const QFont& lettering) {
+    std::vector<QImage> faces;
+    for (const art::Character& character : art::cast()) {
+        faces.push_back(art::drawPortrait(character, scale));
+    }
+    const QList<QRgb> facePalette = art::buildPalette(faces, 256);
+    art::Pictures pictures;
+    for (const QImage& face : faces) {
+        pictures.faces.push_back(art::toIndexed(face, facePalette));
+    }
+    pictures.firstWild =
+        indexedOwnPalette(art::drawWild(art::FirstWildLook, lettering, scale), 256);
+    pictures.secondWild =
+        indexedOwnPalette(art::drawWild(art::SecondWildLook, lettering, scale), 256);
+    pictures.back = indexedOwnPalette(art::drawBack(scale), 256);
+    pictures.background = indexedOwnPalette(art::drawBackground(scale), 256, 6);
+    return pictures;
+}
+
+// Saves the pictures of one scale, each named as at scale 1 with the suffix before ".png".
+bool savePictures(const art::Pictures& pictures, const QDir& assets, const QString& suffix) {
+    const auto path = [&](const QString& name) {
+        return assets.filePath(name + suffix + QStringLiteral(".png"));
+    };
+    bool ok = true;
+    for (std::size_t i = 0; i < pictures.faces.size(); ++i) {
+        ok &= save(pictures.faces[i],
+                   path(QStringLiteral("cards/face-%1").arg(i, 2, 10, QChar('0'))));
+    }
+    ok &= save(pictures.firstWild, path(QStringLiteral("cards/wild-66")));
+    ok &= save(pictures.secondWild, path(QStringLiteral("cards/wild-67")));
+    ok &= save(pictures.back, path(QStringLiteral("cards/back")));
+    ok &= save(pictures.background, path(QStringLiteral("background")));
+    return ok;
+}
+
+std::optional<QFont> loadLettering(const QDir& assets) {
+    const QString fontFile = assets.filePath(QStringLiteral("fonts/LiberationSans-BoldItalic.ttf"));
+    const int fontId = QFontDatabase::addApplicationFont(fontFile);
+    if (fontId < 0) {
+        std::fprintf(stderr, "duomatch_art: cannot load %s\n", qPrintable(fontFile));
+        return std::nullopt;
+    }
+    QFont lettering(QFontDatabase::applicationFontFamilies(fontId).value(0));
+    lettering.setBold(true);
+    lettering.setItalic(true);
+    lettering.setPixelSize(40);
+    return lettering;
+}
+
+struct Options {
+    QDir assets;
+    QString boardPreviewPath;
+    QString sheetPath;
+};
+
+std::optional<Options> parse(QStringList args) {
+    args.removeFirst();
+    if (args.isEmpty()) {
+        return std::nullopt;
+    }
+    Options options{QDir(args.takeFirst()), {}, {}};
+    while (args.size() >= 2) {
+        const QString option = args.takeFirst();
+        if (option == QLatin1String("--board-preview")) {
+            options.boardPreviewPath = args.takeFirst();
+        } else if (option == QLatin1String("--sheet")) {
+            options.sheetPath = args.takeFirst();
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!args.isEmpty()) {
+        return std::nullopt;
+    }
+    return options;
 }
 
 } // namespace
@@ -47,70 +125,30 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
-    if (args.isEmpty()) {
-        return usage();
+    const std::optional<Options> options = parse(QCoreApplication::arguments());
+    if (!options) {
+        std::fprintf(stderr,
+                     "usage: duomatch_art ASSETS_DIR [--board-preview FILE] [--sheet FILE]\n");
+        return 2;
     }
-    const QDir assets(args.takeFirst());
-    QString boardPreviewPath;
-    QString sheetPath;
-    while (!args.isEmpty()) {
-        const QString option = args.takeFirst();
-        if (args.isEmpty()) {
-            return usage();
-        }
-        if (option == QLatin1String("--board-preview")) {
-            boardPreviewPath = args.takeFirst();
-        } else if (option == QLatin1String("--sheet")) {
-            sheetPath = args.takeFirst();
-        } else {
-            return usage();
-        }
-    }
-
-    const QString fontFile = assets.filePath(QStringLiteral("fonts/LiberationSans-BoldItalic.ttf"));
-    const int fontId = QFontDatabase::addApplicationFont(fontFile);
-    if (fontId < 0) {
-        std::fprintf(stderr, "duomatch_art: cannot load %s\n", qPrintable(fontFile));
+    const std::optional<QFont> lettering = loadLettering(options->assets);
+    if (!lettering) {
         return 1;
     }
-    QFont lettering(QFontDatabase::applicationFontFamilies(fontId).value(0));
-    lettering.setBold(true);
-    lettering.setItalic(true);
-    lettering.setPixelSize(40);
-
-    std::vector<QImage> faces;
-    for (const art::Character& character : art::cast()) {
-        faces.push_back(art::drawPortrait(character, 1));
-    }
-    const QList<QRgb> facePalette = art::buildPalette(faces, 256);
-
-    art::Pictures pictures;
-    for (const QImage& face : faces) {
-        pictures.faces.push_back(art::toIndexed(face, facePalette));
-    }
-    pictures.firstWild = indexedOwnPalette(art::drawWild(art::FirstWildLook, lettering, 1), 256);
-    pictures.secondWild = indexedOwnPalette(art::drawWild(art::SecondWildLook, lettering, 1), 256);
-    pictures.back = indexedOwnPalette(art::drawBack(1), 256);
-    pictures.background = indexedOwnPalette(art::drawBackground(1), 256, 6);
+    art::Pictures pictures = drawPictures(1, *lettering);
     pictures.icon = indexedOwnPalette(art::drawIcon(), 16);
-
-    bool ok = true;
-    for (std::size_t i = 0; i < pictures.faces.size(); ++i) {
-        ok &= save(pictures.faces[i],
-                   assets.filePath(QStringLiteral("cards/face-%1.png").arg(i, 2, 10, QChar('0'))));
+    bool ok = savePictures(pictures, options->assets, QString());
+    ok &= save(pictures.icon, options->assets.filePath(QStringLiteral("icon.png")));
+    // Each scale is drawn by the same code at that scale, never resampled from another.
+    for (const int scale : {2, 3}) {
+        ok &= savePictures(drawPictures(scale, *lettering), options->assets,
+                           QStringLiteral("@%1x").arg(scale));
     }
-    ok &= save(pictures.firstWild, assets.filePath(QStringLiteral("cards/wild-66.png")));
-    ok &= save(pictures.secondWild, assets.filePath(QStringLiteral("cards/wild-67.png")));
-    ok &= save(pictures.back, assets.filePath(QStringLiteral("cards/back.png")));
-    ok &= save(pictures.background, assets.filePath(QStringLiteral("background.png")));
-    ok &= save(pictures.icon, assets.filePath(QStringLiteral("icon.png")));
-    if (!boardPreviewPath.isEmpty()) {
-        ok &= save(art::boardPreview(pictures), boardPreviewPath);
+    if (!options->boardPreviewPath.isEmpty()) {
+        ok &= save(art::boardPreview(pictures), options->boardPreviewPath);
     }
-    if (!sheetPath.isEmpty()) {
-        ok &= save(art::contactSheet(pictures), sheetPath);
+    if (!options->sheetPath.isEmpty()) {
+        ok &= save(art::contactSheet(pictures), options->sheetPath);
     }
     return ok ? 0 : 1;
 }

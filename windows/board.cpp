@@ -25,18 +25,18 @@ static_assert(slotLeft(1) == pixels(120 + 990) && slotTop(SlotsPerRow) == pixels
 // cut off at the edges.
 class BoardArea : public QWidget {
   public:
-    BoardArea(QImage background, QWidget* parent)
+    BoardArea(ScaledPicture background, QWidget* parent)
         : QWidget(parent), background_(std::move(background)) {}
 
   protected:
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
-        painter.drawImage(QPoint(0, 0), background_);
+        background_.draw(painter, QPoint(0, 0));
     }
 
   private:
-    QImage background_;
+    ScaledPicture background_;
 };
 
 } // namespace

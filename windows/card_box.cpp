@@ -7,7 +7,7 @@
 namespace duomatch {
 
 CardBox::CardBox(int slot, QWidget* parent)
-    : PictureBox(Frame::Sunken, QImage(), parent), slot_(slot) {
+    : PictureBox(Frame::Sunken, ScaledPicture(), parent), slot_(slot) {
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(SlotSize, SlotSize);
 }

@@ -9,13 +9,13 @@
 
 namespace duomatch {
 
-PictureBox::PictureBox(Frame frame, QImage picture, QWidget* parent)
+PictureBox::PictureBox(Frame frame, ScaledPicture picture, QWidget* parent)
     : QWidget(parent), frame_(frame), picture_(std::move(picture)) {
     // The windows start with the focus on a picture, so that Enter and Space press no button.
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PictureBox::setPicture(const QImage& picture) {
+void PictureBox::setPicture(const ScaledPicture& picture) {
     picture_ = picture;
     repaint();
 }
@@ -32,10 +32,10 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
     } else {
         fillAndOutline(painter, rect(), palette().base(), palette().text().color());
     }
-    // Unsmoothed, so that the card stays crisp at any scale, as on the board.
+    // Unsmoothed: the picture's pixels land one to one on the device's.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setClipRect(inside());
-    painter.drawImage(inside().topLeft(), picture_);
+    picture_.draw(painter, inside().topLeft());
 }
 
 } // namespace duomatch

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QImage>
+#include "windows/scaled_picture.h"
+
 #include <QWidget>
 
 namespace duomatch {
 
 // A still picture in a box of the window's layout, drawn at its natural size from the top-left
-// corner of the box's inside and cut off where the inside ends.
+// corner of the box's inside and cut off where the inside ends. On a screen that scales, the
+// picture's drawing for that scale is shown.
 class PictureBox : public QWidget {
   public:
     enum class Frame {
@@ -16,11 +18,11 @@ class PictureBox : public QWidget {
         Flat,
     };
 
-    PictureBox(Frame frame, QImage picture, QWidget* parent);
+    PictureBox(Frame frame, ScaledPicture picture, QWidget* parent);
 
     // Shows the picture at once, before the caller goes on.
-    void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    void setPicture(const ScaledPicture& picture);
+    const ScaledPicture& picture() const { return picture_; }
     QRect inside() const;
 
   protected:
@@ -28,7 +30,7 @@ class PictureBox : public QWidget {
 
   private:
     Frame frame_;
-    QImage picture_;
+    ScaledPicture picture_;
 };
 
 } // namespace duomatch

@@ -6,8 +6,8 @@ namespace duomatch {
 
 namespace {
 
-QImage resourceImage(const QString& name) {
-    return QImage(QStringLiteral(":/") + name);
+ScaledPicture resourceImage(const QString& name) {
+    return ScaledPicture(QStringLiteral(":/") + name);
 }
 
 } // namespace
@@ -26,7 +26,7 @@ Pictures::Pictures()
     }
 }
 
-const QImage& Pictures::CardSource(Card card) const {
+const ScaledPicture& Pictures::CardSource(Card card) const {
     return faces_.at(card);
 }
 

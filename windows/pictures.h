@@ -1,9 +1,9 @@
 #pragma once
 
 #include "rules/cards.h"
+#include "windows/scaled_picture.h"
 
 #include <QIcon>
-#include <QImage>
 #include <QWidget>
 
 #include <map>
@@ -16,16 +16,16 @@ class Pictures : public QWidget {
   public:
     Pictures();
 
-    const QImage& CardSource(Card card) const;
-    const QImage& CardBack() const { return back_; }
-    const QImage& background() const { return background_; }
+    const ScaledPicture& CardSource(Card card) const;
+    const ScaledPicture& CardBack() const { return back_; }
+    const ScaledPicture& background() const { return background_; }
     // The icon of every window that has one.
     QIcon programIcon() const;
 
   private:
-    std::map<Card, QImage> faces_;
-    QImage back_;
-    QImage background_;
+    std::map<Card, ScaledPicture> faces_;
+    ScaledPicture back_;
+    ScaledPicture background_;
     QImage icon_;
 };
 

@@ -41,6 +41,51 @@ double meanDeltaE(const QImage& first, const QImage& second) {
 // mouth, or a different hat) scores between 0 and about 11, so a pair under this looks alike.
 constexpr double LookAlikeDeltaE = 12.0;
 
+// Drawings at scales 2 and 3 have a tenth to two thirds of their blocks in more than one colour;
+// a picture blown up by repeating its pixels has none.
+constexpr double MixedBlocksOfADrawing = 0.1;
+
+// A drawing at scale 2 or 3, smoothly brought down to the natural size, is within 2 of the
+// picture drawn at that size; another card is 12 or more away.
+constexpr double SamePictureDeltaE = 3.0;
+
+// Every picture that is drawn for larger scales as well, by its name among the resources.
+QStringList scaledPictureNames() {
+    QStringList names;
+    for (int face = 0; face < FaceCount; ++face) {
+        names << QStringLiteral("cards/face-%1").arg(face, 2, 10, QChar('0'));
+    }
+    return names << "cards/wild-66"
+                 << "cards/wild-67"
+                 << "cards/back"
+                 << "background";
+}
+
+QString pathAtScale(const QString& name, int scale) {
+    return scale == 1 ? QStringLiteral(":/%1.png").arg(name)
+                      : QStringLiteral(":/%1@%2x.png").arg(name).arg(scale);
+}
+
+// The share of the picture's scale x scale blocks that hold more than one colour. A picture
+// blown up from a smaller one by repeating its pixels has none.
+double mixedBlockShare(const QImage& image, int scale) {
+    int mixed = 0;
+    int blocks = 0;
+    for (int top = 0; top < image.height(); top += scale) {
+        for (int left = 0; left < image.width(); left += scale) {
+            bool oneColour = true;
+            for (int y = top; y < top + scale; ++y) {
+                for (int x = left; x < left + scale; ++x) {
+                    oneColour = oneColour && image.pixel(x, y) == image.pixel(left, top);
+                }
+            }
+            mixed += oneColour ? 0 : 1;
+            ++blocks;
+        }
+    }
+    return static_cast<double>(mixed) / blocks;
+}
+
 } // namespace
 
 class TestAssets : public QObject {
@@ -80,6 +125,57 @@ class TestAssets : public QObject {
         }
         for (const char* own : {":/cards/wild-66.png", ":/cards/wild-67.png", ":/cards/back.png"}) {
             QVERIFY2(load(QString::fromLatin1(own)).colorTable() != shared, own);
+        }
+    }
+
+    void largerDrawingsAreThePicturesDrawnAtTheirScale_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("scale");
+        for (const QString& name : scaledPictureNames()) {
+            for (const int scale : {2, 3}) {
+                QTest::newRow(qPrintable(pathAtScale(name, scale))) << name << scale;
+            }
+        }
+    }
+
+    void largerDrawingsAreThePicturesDrawnAtTheirScale() {
+        QFETCH(QString, name);
+        QFETCH(int, scale);
+        const QImage natural = load(pathAtScale(name, 1));
+        const QImage drawing = load(pathAtScale(name, scale));
+        QCOMPARE(drawing.size(), natural.size() * scale);
+        QCOMPARE(drawing.format(), QImage::Format_Indexed8);
+        QVERIFY2(drawing.colorCount() <= 256, qPrintable(QString::number(drawing.colorCount())));
+        // Read from its name, the drawing covers the picture's natural size.
+        QCOMPARE(drawing.devicePixelRatio(), scale);
+        // Drawn at its scale, not blown up: its edges and outlines fall inside the blocks.
+        const double mixed = mixedBlockShare(drawing, scale);
+        QVERIFY2(mixed >= MixedBlocksOfADrawing, qPrintable(QString::number(mixed)));
+        // And the same picture: brought down to the natural size, it looks like it.
+        const QImage reduced =
+            drawing.convertToFormat(QImage::Format_RGB32)
+                .scaled(natural.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double difference =
+            meanDeltaE(reduced, natural.convertToFormat(QImage::Format_RGB32));
+        QVERIFY2(difference < SamePictureDeltaE, qPrintable(QString::number(difference)));
+    }
+
+    void largerFacesShareOnePaletteOfTheirScale_data() {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("2x") << 2;
+        QTest::newRow("3x") << 3;
+    }
+
+    void largerFacesShareOnePaletteOfTheirScale() {
+        QFETCH(int, scale);
+        const QStringList names = scaledPictureNames();
+        const QList<QRgb> shared = load(pathAtScale(names.first(), scale)).colorTable();
+        QCOMPARE(shared.size(), 256);
+        QVERIFY(shared != load(facePath(0)).colorTable());
+        for (const QString& name : names) {
+            const bool face = name.startsWith(QLatin1String("cards/face-"));
+            QVERIFY2((load(pathAtScale(name, scale)).colorTable() == shared) == face,
+                     qPrintable(name));
         }
     }
 
