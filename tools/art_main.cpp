@@ -1,6 +1,6 @@
 // Draws every picture of the game and writes them as 8-bit indexed PNG files: each card and the
 // background at scale 1 and again at scales 2 and 3 for screens that scale (named with "@2x" and
-// "@3x" before ".png"), and the program's icon.
+// "@3x" before ".png"), and the program's icon at every size desktops ask for.
 //
 //   duomatch_art ASSETS_DIR [--board-preview FILE] [--sheet FILE]
 //
@@ -136,9 +136,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     art::Pictures pictures = drawPictures(1, *lettering);
-    pictures.icon = indexedOwnPalette(art::drawIcon(), 16);
     bool ok = savePictures(pictures, options->assets, QString());
-    ok &= save(pictures.icon, options->assets.filePath(QStringLiteral("icon.png")));
+    for (const int size : art::IconSizes) {
+        const QImage icon = indexedOwnPalette(art::drawIcon(size), art::iconColours(size));
+        ok &= save(icon, options->assets.filePath(QStringLiteral("icons/%1.png").arg(size)));
+        pictures.icons.push_back(icon);
+    }
     // Each scale is drawn by the same code at that scale, never resampled from another.
     for (const int scale : {2, 3}) {
         ok &= savePictures(drawPictures(scale, *lettering), options->assets,

@@ -38,7 +38,51 @@ QPainterPath sparkle(qreal cx, qreal cy, qreal r) {
     return path;
 }
 
+void drawEmblem(QPainter& painter, const QPointF& centre) {
+    const QColor gold(0xf0, 0xc0, 0x3a);
+    const QColor violet(0x5b, 0x3f, 0x9e);
+    QPainterPath rays;
+    for (int i = 0; i < 16; ++i) {
+        const qreal a = i * Pi / 8;
+        const qreal r = i % 2 == 0 ? 21 : 18;
+        rays.moveTo(centre + QPointF(r * std::cos(a), r * std::sin(a)));
+        rays.lineTo(centre + QPointF(14 * std::cos(a + 0.16), 14 * std::sin(a + 0.16)));
+        rays.lineTo(centre + QPointF(14 * std::cos(a - 0.16), 14 * std::sin(a - 0.16)));
+        rays.closeSubpath();
+    }
+    fillOutlined(painter, rays, gold, 1);
+    fillOutlined(painter, ellipsePath(centre.x(), centre.y(), 16, 16), gold, 1.5);
+    fillOutlined(painter, ellipsePath(centre.x(), centre.y(), 12.5, 12.5), violet, 1.2);
+    std::vector<QPointF> points;
+    for (int i = 0; i < 16; ++i) {
+        const qreal a = -Pi / 2 + i * Pi / 8;
+        const qreal r = i % 2 == 0 ? (i % 4 == 0 ? 10.5 : 7) : 3;
+        points.push_back(centre + QPointF(r * std::cos(a), r * std::sin(a)));
+    }
+    fillOutlined(painter, polygon(points), QColor(0xff, 0xf4, 0xd6), 1);
+    fillOutlined(painter, ellipsePath(centre.x(), centre.y(), 2, 2), gold, 0.8);
+}
+
 } // namespace
+
+void paintBackDesign(QPainter& painter, qreal height, qreal bevel) {
+    painter.save();
+    painter.setClipRect(QRectF(bevel, bevel, CardSize - 2 * bevel, height - 2 * bevel));
+    const QColor lattice = darker(BackGround, 0.09);
+    for (int i = -10; i <= 10; ++i) {
+        QPainterPath line;
+        line.moveTo(i * 7.5, 0);
+        line.lineTo(i * 7.5 + height, height);
+        line.moveTo(i * 7.5, height);
+        line.lineTo(i * 7.5 + height, 0);
+        strokeLine(painter, line, lattice, 1);
+    }
+    painter.restore();
+    painter.setPen(QPen(QColor(0xff, 0xff, 0xff), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(5.5, 5.5, CardSize - 11, height - 11), 3, 3);
+    drawEmblem(painter, QPointF(CardSize / 2.0, height / 2));
+}
 
 QImage drawWild(const WildLook& look, const QFont& lettering, int scale) {
     QImage image(CardSize * scale, CardSize * scale, QImage::Format_RGB32);
@@ -89,53 +133,12 @@ QImage drawWild(const WildLook& look, const QFont& lettering, int scale) {
 }
 
 QImage drawBack(int scale) {
-    const QRgb lavender = 0xffc9b6ea;
     QImage image(CardSize * scale, CardSize * scale, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
-    drawBevel(painter, lavender, CardSize, 2);
-
-    painter.save();
-    painter.setClipRect(QRectF(2, 2, CardSize - 4, CardSize - 4));
-    const QColor lattice = darker(lavender, 0.09);
-    for (int i = -10; i <= 10; ++i) {
-        QPainterPath line;
-        line.moveTo(i * 7.5, 0);
-        line.lineTo(i * 7.5 + 60, 60);
-        line.moveTo(i * 7.5, 60);
-        line.lineTo(i * 7.5 + 60, 0);
-        strokeLine(painter, line, lattice, 1);
-    }
-    painter.restore();
-    painter.setPen(QPen(QColor(0xff, 0xff, 0xff), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(5.5, 5.5, CardSize - 11, CardSize - 11), 3, 3);
-
-    const QPointF centre(30, 30);
-    const QColor gold(0xf0, 0xc0, 0x3a);
-    const QColor violet(0x5b, 0x3f, 0x9e);
-    QPainterPath rays;
-    for (int i = 0; i < 16; ++i) {
-        const qreal a = i * Pi / 8;
-        const qreal r = i % 2 == 0 ? 21 : 18;
-        rays.moveTo(centre + QPointF(r * std::cos(a), r * std::sin(a)));
-        rays.lineTo(centre + QPointF(14 * std::cos(a + 0.16), 14 * std::sin(a + 0.16)));
-        rays.lineTo(centre + QPointF(14 * std::cos(a - 0.16), 14 * std::sin(a - 0.16)));
-        rays.closeSubpath();
-    }
-    fillOutlined(painter, rays, gold, 1);
-    fillOutlined(painter, ellipsePath(30, 30, 16, 16), gold, 1.5);
-    fillOutlined(painter, ellipsePath(30, 30, 12.5, 12.5), violet, 1.2);
-    std::vector<QPointF> points;
-    for (int i = 0; i < 16; ++i) {
-        const qreal a = -Pi / 2 + i * Pi / 8;
-        const qreal r = i % 2 == 0 ? (i % 4 == 0 ? 10.5 : 7) : 3;
-        points.push_back(centre + QPointF(r * std::cos(a), r * std::sin(a)));
-    }
-    const QPainterPath star = polygon(points);
-    fillOutlined(painter, star, QColor(0xff, 0xf4, 0xd6), 1);
-    fillOutlined(painter, ellipsePath(30, 30, 2, 2), gold, 0.8);
+    drawBevel(painter, BackGround, CardSize, 2);
+    paintBackDesign(painter, CardSize, 2);
     return image;
 }
 

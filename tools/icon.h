@@ -1,10 +1,20 @@
 #pragma once
 
+#include "windows/icon_sizes.h"
+
 #include <QImage>
 
 namespace art {
 
-// The program's icon at 32 x 32 pixels, 16 colours.
-QImage drawIcon();
+using duomatch::IconSizes;
+
+// The icon at one of IconSizes: the back of one card behind the face of another, which shows
+// the mayor of Velmora. Up to 32 pixels it is drawn pixel by pixel; larger, smoothly from the
+// cards' own drawings, on cards whose edges lie on whole pixels.
+QImage drawIcon(int size);
+
+// The colours of the icon's indexed picture: 16 where it is drawn pixel by pixel, 256 where it
+// is drawn smoothly and holds the portrait's shading.
+int iconColours(int size);
 
 } // namespace art

@@ -87,14 +87,8 @@ QPainterPath Sitter::grownHead(qreal dx, qreal dy, qreal shiftY) const {
     return grow.map(headPath());
 }
 
-QImage drawPortrait(const Character& character, int scale) {
-    QImage image(CardSize * scale, CardSize * scale, QImage::Format_RGB32);
-    image.fill(PortraitGround);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
+void paintPortrait(QPainter& painter, const Character& character) {
     const Sitter s(character, painter);
-
     if (s.has(Wings)) {
         drawWings(s);
     }
@@ -113,6 +107,15 @@ QImage drawPortrait(const Character& character, int scale) {
     drawHairFront(s);
     drawHatFront(s);
     drawExtras(s);
+}
+
+QImage drawPortrait(const Character& character, int scale) {
+    QImage image(CardSize * scale, CardSize * scale, QImage::Format_RGB32);
+    image.fill(PortraitGround);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    paintPortrait(painter, character);
     painter.end();
     return image;
 }

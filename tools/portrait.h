@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRgb>
 
 #include <vector>
@@ -82,5 +83,8 @@ const std::vector<Character>& cast();
 
 // The villager on a card, drawn at scale times the card's 60 x 60 pixels.
 QImage drawPortrait(const Character& character, int scale);
+
+// Paints the villager, without the ground behind it, in the painter's units as a 60 x 60 card.
+void paintPortrait(QPainter& painter, const Character& character);
 
 } // namespace art

@@ -83,7 +83,9 @@ QImage contactSheet(const Pictures& pictures) {
 
     const int perRow = 7;
     const int cardRows = (static_cast<int>(cards.size()) + perRow - 1) / perRow;
-    QImage sheet(perRow * Cell + 8, cardRows * Cell + 8 + BoardHeight + 16, QImage::Format_RGB32);
+    constexpr int IconRow = 256 + 16;
+    QImage sheet(perRow * Cell + 8, cardRows * Cell + 8 + BoardHeight + 16 + IconRow,
+                 QImage::Format_RGB32);
     sheet.fill(QColor(0x50, 0x50, 0x58));
     QPainter painter(&sheet);
     for (std::size_t i = 0; i < cards.size(); ++i) {
@@ -107,11 +109,14 @@ QImage contactSheet(const Pictures& pictures) {
     }
     painter.drawImage(8, boardTop, board);
     painter.drawImage(8 + BoardWidth + 16, boardTop, boardPreview(pictures));
-    const int iconLeft = 8 + 2 * BoardWidth + 32;
-    painter.drawImage(QRect(iconLeft, boardTop, 32 * 4, 32 * 4), pictures.icon);
-    painter.drawImage(iconLeft, boardTop + 140, pictures.icon);
-    painter.drawImage(iconLeft + 40, boardTop + 140,
-                      pictures.icon.scaledToWidth(16, Qt::SmoothTransformation));
+    // Every icon at its own size, side by side on a light and then on a dark ground.
+    int iconLeft = 8;
+    const int iconTop = boardTop + BoardHeight + 16;
+    painter.fillRect(0, iconTop - 8, sheet.width() / 2, IconRow, QColor(0xe8, 0xe8, 0xe8));
+    for (const QImage& icon : pictures.icons) {
+        painter.drawImage(iconLeft, iconTop, icon);
+        iconLeft += icon.width() + 8;
+    }
     painter.end();
     return sheet;
 }

@@ -12,7 +12,8 @@ struct Pictures {
     QImage secondWild;
     QImage back;
     QImage background;
-    QImage icon;
+    // From the smallest size to the largest.
+    std::vector<QImage> icons;
 };
 
 // The board as the window shows it with every card face up, for the README.

@@ -19,14 +19,14 @@ class Pictures : public QWidget {
     const ScaledPicture& CardSource(Card card) const;
     const ScaledPicture& CardBack() const { return back_; }
     const ScaledPicture& background() const { return background_; }
-    // The icon of every window that has one.
-    QIcon programIcon() const;
+    // The icon of every window that has one, at every size it is drawn at.
+    QIcon programIcon() const { return icon_; }
 
   private:
     std::map<Card, ScaledPicture> faces_;
     ScaledPicture back_;
     ScaledPicture background_;
-    QImage icon_;
+    QIcon icon_;
 };
 
 } // namespace duomatch

@@ -1,4 +1,5 @@
 #include "tools/colour.h"
+#include "windows/icon_sizes.h"
 #include "windows/layout.h"
 
 #include <QFontDatabase>
@@ -103,7 +104,16 @@ class TestAssets : public QObject {
         QTest::newRow("wild-67") << ":/cards/wild-67.png" << QSize(60, 60) << 256;
         QTest::newRow("back") << ":/cards/back.png" << QSize(60, 60) << 256;
         QTest::newRow("background") << ":/background.png" << QSize(426, 426) << 256;
-        QTest::newRow("icon") << ":/icon.png" << QSize(32, 32) << 16;
+        QTest::newRow("icon") << ":/icons/32.png" << QSize(32, 32) << 16;
+        // Every other size the icon is drawn at: pixel by pixel in 16 colours up to 32 pixels,
+        // smoothly in 256 above.
+        for (const int size : duomatch::IconSizes) {
+            if (size != 32) {
+                QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
+                    << QStringLiteral(":/icons/%1.png").arg(size) << QSize(size, size)
+                    << (size < 32 ? 16 : 256);
+            }
+        }
     }
 
     void picturesAreIndexedAtTheirSize() {

@@ -1,7 +1,9 @@
 // The pictures on screens that scale: the drawing made for the screen's scale where there is one,
-// between scales the next larger drawing scaled down smoothly, at scale 1 the picture itself.
+// between scales the next larger drawing scaled down smoothly, at scale 1 the picture itself; and
+// the program's icon at every size it is drawn at.
 
 #include "windows/board.h"
+#include "windows/icon_sizes.h"
 #include "windows/picture_box.h"
 #include "windows/pictures.h"
 
@@ -86,6 +88,28 @@ class ScaledPicturesTest : public QObject {
         const QRect both = shown.rect() & QRect(QPoint(), shown.size());
         QCOMPARE(shown.copy(both),
                  expectedAt(QStringLiteral("background"), drawnScale, ratio).copy(both));
+    }
+
+    void iconIsOfferedAtEverySizeItIsDrawnAt() {
+        const QIcon icon = pictures_->programIcon();
+        QList<QSize> drawn;
+        for (const int size : IconSizes) {
+            drawn.append(QSize(size, size));
+            const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(shown, QImage(QStringLiteral(":/icons/%1.png").arg(size))
+                                .convertToFormat(QImage::Format_ARGB32));
+        }
+        QCOMPARE(icon.availableSizes(), drawn);
+    }
+
+    void iconBetweenDrawnSizesIsTheNextLargerReduced() {
+        const QImage shown = pictures_->programIcon().pixmap(40).toImage();
+        const QImage expected =
+            QImage(QStringLiteral(":/icons/48.png"))
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                .scaled(40, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                 expected.convertToFormat(QImage::Format_ARGB32));
     }
 };
 

@@ -1,18 +1,27 @@
 #!/usr/bin/env python3
-"""Plays the real game on a screen that scales by 2, and looks at it pixel for pixel: every card
-shows its picture drawn at twice the size, and so does the board's background."""
+"""The program's pictures on a real screen. The board offers the window manager its icon at every
+size the icon is drawn at; and on a screen that scales by 2 every card shows its picture drawn at
+twice the size, pixel for pixel, and so does the board's background."""
 
 import os
+import re
 import subprocess
-import sys
 import time
 
 import harness
-from harness import BOARD_TITLE, CARD, FRAME, SLOT_MARGIN, SLOT_PITCH, SLOTS_PER_ROW, check, run
+from harness import CARD, FRAME, SLOT_MARGIN, SLOT_PITCH, SLOTS_PER_ROW, check, run
 
 SCALE = 2
-ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
+HERE = os.path.dirname(__file__)
+ASSETS = os.path.join(HERE, "..", "..", "assets")
 BOARD_INSIDE = (411, 408)
+
+
+def icon_sizes():
+    """The sizes the icon is drawn at, read from the program's own header."""
+    with open(os.path.join(HERE, "..", "..", "windows", "icon_sizes.h")) as source:
+        listed = re.search(r"IconSizes\{([\d, ]+)\}", source.read()).group(1)
+    return [int(size) for size in listed.split(",")]
 
 
 def pixels(picture, crop=None):
@@ -30,11 +39,19 @@ def screen_part(shot, x, y, width, height):
                     for line in range(height))
 
 
-def main():
+def check_icon(game_path, window_manager):
+    with harness.game_on_desktop(game_path, window_manager) as player:
+        offered = run("xprop", "-len", "1000000", "-id", player.window, "_NET_WM_ICON")
+        sizes = [int(width) for width, height in re.findall(r"Icon \((\d+) x (\d+)\)", offered)
+                 if width == height]
+        check(sizes == icon_sizes(), f"the board offers its icon at {sizes}")
+
+
+def check_scaled_board(game_path, window_manager):
     # Room for the board at twice its size, and the screen's scale for the game.
     harness.SCREEN = (1200, 1000)
     os.environ["QT_SCALE_FACTOR"] = str(SCALE)
-    with harness.game_on_desktop(sys.argv[1], *sys.argv[2:3]) as player:
+    with harness.game_on_desktop(game_path, window_manager) as player:
         left, top, _, height = harness.window_geometry(player.window)
         inside = (left, top + height - BOARD_INSIDE[1] * SCALE)
         player.key("ctrl+d")
@@ -54,7 +71,13 @@ def main():
         check(screen_part(shot, inside[0] + part[0], inside[1], part[2], part[3]) ==
               pixels("background@2x.png", part),
               f"the board does not show its background drawn at scale {SCALE}")
-    print("1 passed, 0 failed")
+
+
+def main():
+    game_path, window_manager = harness.arguments()
+    check_icon(game_path, window_manager)
+    check_scaled_board(game_path, window_manager)
+    print("2 passed, 0 failed")
 
 
 if __name__ == "__main__":
