@@ -3,6 +3,10 @@
 #include <QApplication>
 
 int main(int /*argc*/, char** argv) {
+    // Desktops tie the running windows to the menu entry by this one id: the toolkit gives it to
+    // every window as its X11 class and as its Wayland application id.
+    QApplication::setApplicationName(QStringLiteral(DUOMATCH_APP_ID));
+    QApplication::setDesktopFileName(QStringLiteral(DUOMATCH_APP_ID));
     // The game takes no command line, not even the toolkit's own options.
     int argumentCount = 1;
     QApplication application(argumentCount, argv);

@@ -37,6 +37,16 @@ CARD = _GEOMETRY["CardPictureSize"]
 SLOT = CARD + 2 * FRAME
 
 
+def _application_id():
+    """The id the game gives itself (and so its accessible application), read from the build."""
+    build = os.path.join(os.path.dirname(__file__), "..", "..", "CMakeLists.txt")
+    with open(build) as source:
+        return re.search(r"set\(DUOMATCH_APP_ID (\S+)\)", source.read()).group(1)
+
+
+APPLICATION_ID = _application_id()
+
+
 def arguments():
     """The game to test and the window manager to test it under."""
     return sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else "openbox"
@@ -184,7 +194,7 @@ def accessible_window(title):
 
     def look():
         for application in pyatspi.Registry.getDesktop(0):
-            if application is not None and application.name == "duomatch":
+            if application is not None and application.name == APPLICATION_ID:
                 found.extend(window for window in application if window.name == title)
         return found
 
