@@ -1,0 +1,110 @@
+"""The Debian package as a player's system sees it. Unpacked into a folder of its own: the desktop
+entry and the metainfo pass their validators; the entry, the metainfo, the icons and the running
+game's windows all carry the one application id that ties them together; and the game started
+from the package shows its board and deals.
+
+Run as `python3 installed_game.py <duomatch_*.deb>`."""
+
+import configparser
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "x11"))
+from harness import check, game_on_desktop, run  # noqa: E402
+
+GAME = "usr/games/duomatch"
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+DOCS = os.path.join(os.path.dirname(__file__), "..", "..", "docs")
+
+
+def png_size(path):
+    with open(path, "rb") as picture:
+        head = picture.read(24)
+    check(head[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG picture")
+    return struct.unpack(">II", head[16:24])
+
+
+def validate(*command):
+    """Runs a validator and prints what it said; returns its words for the caller to judge."""
+    result = subprocess.run(command, capture_output=True, text=True, timeout=120)
+    said = (result.stdout + result.stderr).strip()
+    print("$", " ".join(os.path.basename(part) for part in command))
+    if said:
+        print(said)
+    check(result.returncode == 0, f"{command[0]} failed")
+    return said
+
+
+def desktop_entry(root):
+    folder = os.path.join(root, "usr/share/applications")
+    entries = os.listdir(folder)
+    check(len(entries) == 1 and entries[0].endswith(".desktop"),
+          f"one desktop entry expected, found {entries}")
+    path = os.path.join(folder, entries[0])
+    check(validate("desktop-file-validate", path) == "", "desktop-file-validate is not silent")
+    parser = configparser.ConfigParser(interpolation=None)
+    parser.optionxform = str
+    parser.read(path)
+    return entries[0].removesuffix(".desktop"), parser["Desktop Entry"]
+
+
+def check_entry(root, app_id, entry):
+    check(entry["Exec"] == "/" + GAME, f"the entry starts {entry['Exec']}, not /{GAME}")
+    check(os.access(os.path.join(root, GAME), os.X_OK), f"{GAME} is not in the package")
+    check(entry["Icon"] == app_id, f"the entry's icon is {entry['Icon']}, not {app_id}")
+    check(entry["StartupWMClass"] == app_id, "the entry expects another window class")
+    check({"Game", "CardGame"} <= set(entry["Categories"].split(";")), "the entry's categories")
+    for size in ICON_SIZES:
+        icon = os.path.join(root, f"usr/share/icons/hicolor/{size}x{size}/apps/{app_id}.png")
+        check(os.path.isfile(icon), f"no {size} x {size} icon")
+        check(png_size(icon) == (size, size), f"the {size} x {size} icon is {png_size(icon)}")
+    check(os.path.isfile(os.path.join(root, "usr/share/man/man6/duomatch.6.gz")), "no manual page")
+
+
+def check_metainfo(root, app_id, version):
+    path = os.path.join(root, f"usr/share/metainfo/{app_id}.metainfo.xml")
+    check(os.path.isfile(path), f"no metainfo named {app_id}")
+    validate("appstreamcli", "validate", "--no-net", path)
+    component = ElementTree.parse(path).getroot()
+    check(component.findtext("id") == app_id, "the metainfo has another id")
+    check(component.findtext("launchable[@type='desktop-id']") == app_id + ".desktop",
+          "the metainfo launches another desktop entry")
+    check(component.find("releases/release").get("version") == version,
+          f"the newest release in the metainfo is not the package's version {version}")
+    # The screenshots are the README's pictures, published under the same names.
+    for image in component.iterfind("screenshots/screenshot/image"):
+        picture = os.path.join(DOCS, image.text.rsplit("/", 1)[1])
+        check(os.path.isfile(picture), f"{image.text} is not a picture of docs/")
+        size = (int(image.get("width")), int(image.get("height")))
+        check(size == png_size(picture), f"{image.text} is not {size} as the metainfo says")
+
+
+def check_game(root, app_id):
+    with game_on_desktop(os.path.join(root, GAME)) as player:
+        window_class = run("xprop", "-id", player.window, "WM_CLASS")
+        check(window_class.strip().endswith(f'"{app_id}"'), f"the board's class: {window_class}")
+        # Before the first deal every slot shows its own piece of the background.
+        check(len(set(player.look())) > 1, "the board does not show its background")
+        player.key("ctrl+d")
+        time.sleep(0.5)
+        check(len(set(player.look())) == 1, "a deal does not lay out 36 card backs")
+
+
+def main():
+    package = sys.argv[1]
+    version = run("dpkg-deb", "--field", package, "Version").strip()
+    with tempfile.TemporaryDirectory() as root:
+        run("dpkg-deb", "--extract", package, root)
+        app_id, entry = desktop_entry(root)
+        check_entry(root, app_id, entry)
+        check_metainfo(root, app_id, version)
+        check_game(root, app_id)
+    print("ok:", package, "installs", app_id)
+
+
+main()
