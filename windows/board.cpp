@@ -1,15 +1,21 @@
 #include "windows/board.h"
 
+#include "windows/announcer.h"
 #include "windows/layout.h"
 #include "windows/pictures.h"
 #include "windows/slot_geometry.h"
 #include "windows/x11_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProxyStyle>
 
+#include <cstdlib>
+#include <tuple>
 #include <utility>
 
 namespace duomatch {
@@ -22,11 +28,15 @@ constexpr QRect BoardInside = twipRect(690, 615, 6165, 6120);
 static_assert(slotLeft(1) == pixels(120 + 990) && slotTop(SlotsPerRow) == pixels(120 + 990));
 
 // The area below the menu bar: white, with the background picture from its top-left corner,
-// cut off at the edges.
+// cut off at the edges. It holds the focus while no card does, so that Tab reaches a card from
+// it, and draws no focus mark of its own.
 class BoardArea : public QWidget {
   public:
     BoardArea(ScaledPicture background, QWidget* parent)
-        : QWidget(parent), background_(std::move(background)) {}
+        : QWidget(parent), background_(std::move(background)) {
+        setFocusPolicy(Qt::TabFocus);
+        setAccessibleName(QStringLiteral("Cards"));
+    }
 
   protected:
     void paintEvent(QPaintEvent* /*event*/) override {
@@ -39,6 +49,57 @@ class BoardArea : public QWidget {
     ScaledPicture background_;
 };
 
+// Draws the menu captions' mnemonic letters underlined only while Alt is held down, so that the
+// captions of a player who does not use the keyboard read as plain words.
+class MnemonicStyle : public QProxyStyle {
+  public:
+    explicit MnemonicStyle(QMenuBar* menuBar)
+        : QProxyStyle(QApplication::style()->name()), menuBar_(menuBar) {
+        setParent(menuBar);
+        menuBar->setStyle(this);
+        // The menus take the keyboard while they are open, so the keys are watched everywhere.
+        qApp->installEventFilter(this);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_UnderlineShortcut) {
+            return altHeld_ ? 1 : 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        bool held = altHeld_;
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
+                held = event->type() == QEvent::KeyPress;
+            }
+        } else if (event->type() == QEvent::ApplicationDeactivate) {
+            // Alt let go of in another program's window is never seen here.
+            held = false;
+        }
+        if (held != altHeld_) {
+            altHeld_ = held;
+            menuBar_->update();
+        }
+        return QProxyStyle::eventFilter(watched, event);
+    }
+
+  private:
+    QMenuBar* menuBar_;
+    bool altHeld_ = false;
+};
+
+constexpr int rowOf(int slot) {
+    return slot / SlotsPerRow;
+}
+
+constexpr int columnOf(int slot) {
+    return slot % SlotsPerRow;
+}
+
 } // namespace
 
 Board::Board(const Pictures& pictures)
@@ -49,19 +110,26 @@ Board::Board(const Pictures& pictures)
     setWindowTitle(QStringLiteral("VORN Duomatch : Velmora"));
     setWindowIcon(pictures.programIcon());
 
-    auto* area = new BoardArea(pictures.background(), this);
-    area->setFixedSize(BoardInside.size());
-    setCentralWidget(area);
+    cards_ = new BoardArea(pictures.background(), this);
+    cards_->setFixedSize(BoardInside.size());
+    setCentralWidget(cards_);
     for (int slot = 0; slot < Slots; ++slot) {
-        auto* box = new CardBox(slot, area);
+        auto* box = new CardBox(slot, cards_);
         box->setObjectName(QStringLiteral("CardSlot(%1)").arg(slot));
         box->move(slotLeft(slot), slotTop(slot));
         box->hide();
         connect(box, &CardBox::clicked, this, &Board::cardClicked);
+        connect(box, &CardBox::arrowPressed, this, &Board::moveFocus);
+        connect(box, &CardBox::leavingWithFocus, this, &Board::passFocusOn);
+        connect(box, &CardBox::keyboardUsed, this, [this] { showFocusMarks(true); });
+        connect(box, &CardBox::mousePressed, this, [this] { showFocusMarks(false); });
         CardSlot[slot] = box;
     }
 
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    announcer = new Announcer(cards_);
+
+    new MnemonicStyle(menuBar());
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     filDeal = mnuFile->addAction(QStringLiteral("Deal!"));
     filDeal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     filQuit = mnuFile->addAction(QStringLiteral("Quit"));
@@ -70,7 +138,7 @@ Board::Board(const Pictures& pictures)
     // Plain checkable entries, since menus draw the entries of an exclusive group with a round
     // bullet instead of a check mark. The mark moves when the rules say so; choosing the mode
     // already chosen unchecks its entry as it is triggered, and the entry takes its mark back.
-    QMenu* mnuPlayers = menuBar()->addMenu(QStringLiteral("Players"));
+    QMenu* mnuPlayers = menuBar()->addMenu(QStringLiteral("&Players"));
     plaOne = mnuPlayers->addAction(QStringLiteral("One"));
     plaTwo = mnuPlayers->addAction(QStringLiteral("Two"));
     for (QAction* mode : {plaOne, plaTwo}) {
@@ -83,12 +151,75 @@ Board::Board(const Pictures& pictures)
     }
     plaOne->setChecked(true);
 
-    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     hlpAbout = mnuHelp->addAction(QStringLiteral("About"));
     hlpAbout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
 
     layout()->activate();
     placeInside(this, BoardInside, menuBar()->sizeHint().height());
+}
+
+// An arrow moves the focus to the nearest card in its direction: along the same row (or column)
+// while a card is left there, else into the nearest row (column) that has one, the upper (left)
+// one of two as near. With no card left that way the focus stays where it is.
+void Board::moveFocus(int slot, Qt::Key arrow) {
+    const bool sideways = arrow == Qt::Key_Left || arrow == Qt::Key_Right;
+    const int forwards = arrow == Qt::Key_Left || arrow == Qt::Key_Up ? -1 : 1;
+    CardBox* nearest = nullptr;
+    std::tuple<int, int, int> nearestDistance;
+    for (CardBox* box : CardSlot) {
+        const int down = rowOf(box->slot()) - rowOf(slot);
+        const int right = columnOf(box->slot()) - columnOf(slot);
+        const int ahead = forwards * (sideways ? right : down);
+        if (box->isHidden() || ahead <= 0) {
+            continue;
+        }
+        const std::tuple<int, int, int> distance(std::abs(sideways ? down : right), ahead,
+                                                 box->slot());
+        if (nearest == nullptr || distance < nearestDistance) {
+            nearest = box;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest != nullptr) {
+        nearest->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// The focus goes from a card that leaves the board to the nearest card still face down: the
+// cards face up are leaving with it. A face-down card leaves only when the whole board is
+// cleared, and then the focus rests on the board at once rather than hop over every card.
+void Board::passFocusOn(int slot) {
+    CardBox* nearest = nullptr;
+    std::tuple<bool, int, int> nearestDistance;
+    if (CardSlot.at(slot)->isFaceUp()) {
+        for (CardBox* box : CardSlot) {
+            if (box->isHidden()) {
+                continue;
+            }
+            const int down = rowOf(box->slot()) - rowOf(slot);
+            const int right = columnOf(box->slot()) - columnOf(slot);
+            const std::tuple<bool, int, int> distance(box->isFaceUp(), down * down + right * right,
+                                                      box->slot());
+            if (nearest == nullptr || distance < nearestDistance) {
+                nearest = box;
+                nearestDistance = distance;
+            }
+        }
+    }
+    QWidget* next = nearest != nullptr ? static_cast<QWidget*>(nearest) : cards_;
+    next->setFocus(Qt::OtherFocusReason);
+}
+
+// The focus mark shows once the keyboard is used on the board, and goes with a click on a card.
+void Board::showFocusMarks(bool shown) {
+    if (shown == focusMarksShown_) {
+        return;
+    }
+    focusMarksShown_ = shown;
+    for (CardBox* box : CardSlot) {
+        box->setFocusMarkShown(shown);
+    }
 }
 
 void Board::closeByProgram() {

@@ -12,10 +12,13 @@ class QAction;
 
 namespace duomatch {
 
+class Announcer;
 class Pictures;
 
 // The main window: 36 card slots over the background picture, and the menus that start
-// everything. It only reports clicks and commands; the rules decide what they do.
+// everything. It only reports clicks and commands; the rules decide what they do. The keyboard
+// moves the focus from card to card; the focused card shows the focus mark on its frame once the
+// player has used the keyboard on the board, and not after a click.
 class Board : public QMainWindow {
     Q_OBJECT
 
@@ -32,6 +35,7 @@ class Board : public QMainWindow {
     QAction* plaOne = nullptr;
     QAction* plaTwo = nullptr;
     QAction* hlpAbout = nullptr;
+    Announcer* announcer = nullptr;
 
   signals:
     void cardClicked(int slot);
@@ -43,7 +47,13 @@ class Board : public QMainWindow {
     void changeEvent(QEvent* event) override;
 
   private:
+    void moveFocus(int slot, Qt::Key arrow);
+    void passFocusOn(int slot);
+    void showFocusMarks(bool shown);
+
+    QWidget* cards_ = nullptr;
     CloseGuard closeGuard_;
+    bool focusMarksShown_ = false;
 };
 
 } // namespace duomatch

@@ -2,17 +2,88 @@
 
 #include "windows/slot_geometry.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace duomatch {
 
+namespace {
+
+// Black stands out from every pixel of the sunken frame, from its white highlight to its grey
+// shadow, by well over three to one.
+const QColor FocusMarkColour(0, 0, 0);
+
+} // namespace
+
 CardBox::CardBox(int slot, QWidget* parent)
     : PictureBox(Frame::Sunken, ScaledPicture(), parent), slot_(slot) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setFixedSize(SlotSize, SlotSize);
 }
 
+void CardBox::showFace(const ScaledPicture& face, const QString& name) {
+    setPicture(face);
+    if (faceName_ != name) {
+        faceName_ = name;
+        tellNameChanged();
+    }
+}
+
+void CardBox::showBack(const ScaledPicture& back) {
+    setPicture(back);
+    if (!faceName_.isEmpty()) {
+        faceName_.clear();
+        tellNameChanged();
+    }
+}
+
+QString CardBox::spokenName() const {
+    const QString place = QStringLiteral("Row %1, column %2")
+                              .arg(slot_ / SlotsPerRow + 1)
+                              .arg(slot_ % SlotsPerRow + 1);
+    if (isHidden()) {
+        return place + QStringLiteral(", no card");
+    }
+    return place + QStringLiteral(", ") + (isFaceUp() ? faceName_ : QStringLiteral("face down"));
+}
+
+void CardBox::press() {
+    emit clicked(slot_);
+}
+
+void CardBox::setFocusMarkShown(bool shown) {
+    if (focusMarkShown_ != shown) {
+        focusMarkShown_ = shown;
+        update();
+    }
+}
+
+void CardBox::tellNameChanged() {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void CardBox::paintEvent(QPaintEvent* event) {
+    PictureBox::paintEvent(event);
+    if (!focusMarkShown_ || !hasFocus()) {
+        return;
+    }
+    // The mark covers the frame all the way round and leaves the picture inside as it is.
+    QPainter painter(this);
+    const QRect picture = inside();
+    painter.fillRect(QRect(0, 0, width(), picture.top()), FocusMarkColour);
+    painter.fillRect(QRect(0, picture.bottom() + 1, width(), height() - picture.bottom() - 1),
+                     FocusMarkColour);
+    painter.fillRect(QRect(0, picture.top(), picture.left(), picture.height()), FocusMarkColour);
+    painter.fillRect(
+        QRect(picture.right() + 1, picture.top(), width() - picture.right() - 1, picture.height()),
+        FocusMarkColour);
+}
+
 void CardBox::mousePressEvent(QMouseEvent* event) {
+    emit mousePressed();
     pressed_ = event->button() == Qt::LeftButton;
 }
 
@@ -24,6 +95,52 @@ void CardBox::mouseReleaseEvent(QMouseEvent* event) {
     if (click) {
         emit clicked(slot_);
     }
+}
+
+void CardBox::keyPressEvent(QKeyEvent* event) {
+    const auto key = static_cast<Qt::Key>(event->key());
+    switch (key) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit keyboardUsed();
+        // A key held down turns the card once, as a button is pressed once.
+        if (!event->isAutoRepeat()) {
+            emit clicked(slot_);
+        }
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        emit keyboardUsed();
+        emit arrowPressed(slot_, key);
+        break;
+    default:
+        PictureBox::keyPressEvent(event);
+    }
+}
+
+void CardBox::focusInEvent(QFocusEvent* event) {
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        emit keyboardUsed();
+    }
+    update();
+    PictureBox::focusInEvent(event);
+}
+
+void CardBox::focusOutEvent(QFocusEvent* event) {
+    update();
+    PictureBox::focusOutEvent(event);
+}
+
+void CardBox::hideEvent(QHideEvent* event) {
+    // Only the box's own hiding, when its card leaves the board, and not that of its window; and
+    // also while another window is active, for the board's focus to be right on its return.
+    if (isHidden() && window()->focusWidget() == this) {
+        emit leavingWithFocus(slot_);
+    }
+    PictureBox::hideEvent(event);
 }
 
 } // namespace duomatch

@@ -11,8 +11,9 @@ namespace duomatch {
 
 PictureBox::PictureBox(Frame frame, ScaledPicture picture, QWidget* parent)
     : QWidget(parent), frame_(frame), picture_(std::move(picture)) {
-    // The windows start with the focus on a picture, so that Enter and Space press no button.
-    setFocusPolicy(Qt::StrongFocus);
+    // The windows start with the focus on a picture, so that Enter and Space press no button;
+    // Tab passes the pictures by, on to the buttons.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void PictureBox::setPicture(const ScaledPicture& picture) {

@@ -5,6 +5,9 @@
 #include "windows/qt_screen.h"
 #include "windows/x11_window.h"
 
+#include <deque>
+#include <functional>
+
 namespace duomatch {
 
 // The running game: the rules, the windows they act on, and the routes from the board's
@@ -21,7 +24,9 @@ class Program {
     QtScreen& screen() { return screen_; }
 
   private:
-    void clickCard(int slot);
+    using Request = std::function<void()>;
+
+    void take(Request request);
     void followBoardSize(bool minimised);
     void shutdown();
 
@@ -29,8 +34,10 @@ class Program {
     MersenneRandomSource random_;
     QtScreen screen_;
     Game game_{screen_, random_};
-    bool turnUnderWay_ = false;
-    bool closeRequested_ = false;
+    // What the player asked for while an earlier request was being carried out.
+    std::deque<Request> held_;
+    bool carryingOut_ = false;
+    bool shutDown_ = false;
 };
 
 } // namespace duomatch

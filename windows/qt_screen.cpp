@@ -1,7 +1,9 @@
 #include "windows/qt_screen.h"
 
 #include "windows/about.h"
+#include "windows/announcer.h"
 #include "windows/board.h"
+#include "windows/card_names.h"
 #include "windows/pictures.h"
 #include "windows/results.h"
 #include "windows/score.h"
@@ -10,6 +12,8 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace duomatch {
 
@@ -39,19 +43,40 @@ void QtScreen::closePictures() {
 }
 
 void QtScreen::showFace(int slot, Card card) {
-    board_->CardSlot.at(slot)->setPicture(pictures_->CardSource(card));
+    CardBox* box = board_->CardSlot.at(slot);
+    box->showFace(pictures_->CardSource(card), cardName(card));
+    commentary_.turnedUp(box->spokenName());
 }
 
 void QtScreen::showBack(int slot) {
-    board_->CardSlot.at(slot)->setPicture(pictures_->CardBack());
+    CardBox* box = board_->CardSlot.at(slot);
+    if (box->isFaceUp()) {
+        commentary_.turnedBack();
+    }
+    box->showBack(pictures_->CardBack());
 }
 
 void QtScreen::showSlot(int slot) {
+    commentary_.dealt();
     board_->CardSlot.at(slot)->show();
 }
 
 void QtScreen::hideSlot(int slot) {
-    board_->CardSlot.at(slot)->hide();
+    CardBox* box = board_->CardSlot.at(slot);
+    const bool leaving = !box->isHidden();
+    if (leaving && box->isFaceUp()) {
+        commentary_.removed(box->faceName());
+    }
+    box->hide();
+    const auto& cards = board_->CardSlot;
+    if (leaving && std::all_of(cards.begin(), cards.end(),
+                               [](const CardBox* card) { return card->isHidden(); })) {
+        commentary_.boardEmptied();
+    }
+}
+
+void QtScreen::announceChanges() {
+    board_->announcer->announce(commentary_.take());
 }
 
 void QtScreen::openScore() {
@@ -73,11 +98,21 @@ std::string QtScreen::scoreText(int player) {
 }
 
 void QtScreen::setScoreText(int player, const std::string& text) {
-    score_->PlayerScore(player)->setText(QString::fromStdString(text));
+    QLabel* label = score_->PlayerScore(player);
+    const QString score = QString::fromStdString(text);
+    const bool changed = label->text() != score;
+    label->setText(score);
+    if (changed) {
+        commentary_.scored(spokenScore(player, score));
+    }
 }
 
 void QtScreen::setLight(int player, bool lit) {
-    (player == 1 ? score_->Player1Light : score_->Player2Light)->setVisible(lit);
+    Light* light = player == 1 ? score_->Player1Light : score_->Player2Light;
+    if (lit && light->isHidden()) {
+        commentary_.turnGiven(light->accessibleName());
+    }
+    light->setVisible(lit);
 }
 
 void QtScreen::checkPlayerMode(int players) {
@@ -86,10 +121,12 @@ void QtScreen::checkPlayerMode(int players) {
 }
 
 void QtScreen::pause(int milliseconds) {
+    announceChanges();
     pause_(milliseconds);
 }
 
 void QtScreen::openDone(int tries) {
+    announceChanges();
     auto* done = new Done(*pictures_, tries);
     keepAbove(done, board_.get());
     done->exec();
@@ -98,6 +135,7 @@ void QtScreen::openDone(int tries) {
 void QtScreen::openWinner(Opening opening) {
     // A Winner left open from an earlier game would tell that game's result: it makes way for
     // one that reads the scores afresh.
+    announceChanges();
     delete winner_;
     winner_ =
         new Winner(*pictures_, score_->PlayerScore(1)->text(), score_->PlayerScore(2)->text());

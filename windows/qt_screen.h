@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/screen.h"
+#include "windows/commentary.h"
 
 #include <QPointer>
 
@@ -50,6 +51,9 @@ class QtScreen : public Screen {
     void closePictures();
     void openAbout();
 
+    // Tells a screen reader what has happened on the board since it was last told.
+    void announceChanges();
+
     const Pictures* pictures() const { return pictures_.get(); }
     Board* board() const { return board_.get(); }
     Score* score() const { return score_.get(); }
@@ -61,6 +65,7 @@ class QtScreen : public Screen {
     std::unique_ptr<Board> board_;
     std::unique_ptr<Score> score_;
     QPointer<Winner> winner_;
+    Commentary commentary_;
 };
 
 } // namespace duomatch

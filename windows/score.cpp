@@ -21,6 +21,20 @@ QLabel* addScoreLabel(QWidget* window, const QString& name, const QRect& place, 
 
 } // namespace
 
+QString spokenScore(int player, const QString& score) {
+    QString name = QStringLiteral("Player %1").arg(player);
+    if (score.isEmpty()) {
+        return name;
+    }
+    const QString unit =
+        score == QLatin1String("1") ? QStringLiteral(" point") : QStringLiteral(" points");
+    return name + QStringLiteral(": ") + score + unit;
+}
+
+Light::Light(int player, QWidget* parent) : QWidget(parent) {
+    setAccessibleName(QStringLiteral("Player %1's turn").arg(player));
+}
+
 void Light::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     fillAndOutline(painter, rect(), LightGreen, palette().color(QPalette::WindowText));
@@ -29,11 +43,11 @@ void Light::paintEvent(QPaintEvent* /*event*/) {
 Score::Score() : SteadyWindow(Qt::Window, QStringLiteral("Score"), Qt::white, TaskBar::Skipped) {
     setObjectName(QStringLiteral("Score"));
 
-    Player1Light = new Light(this);
+    Player1Light = new Light(1, this);
     Player1Light->setObjectName(QStringLiteral("Player1Light"));
     Player1Light->setGeometry(twipRect(120, 120, 255, 255));
     Player1Light->hide();
-    Player2Light = new Light(this);
+    Player2Light = new Light(2, this);
     Player2Light->setObjectName(QStringLiteral("Player2Light"));
     Player2Light->setGeometry(twipRect(120, 480, 255, 270));
     Player2Light->hide();
@@ -50,6 +64,15 @@ Score::Score() : SteadyWindow(Qt::Window, QStringLiteral("Score"), Qt::white, Ta
                                twipRect(1320, 480, 435, 285), QString(), scoreFont, Qt::AlignRight);
 
     placeInside(this, twipRect(7065, 1260, 1815, 855));
+}
+
+int Score::playerOf(const QObject* control) const {
+    for (int player = 1; player <= 2; ++player) {
+        if (control == PlayerScore(player)) {
+            return player;
+        }
+    }
+    return 0;
 }
 
 } // namespace duomatch

@@ -10,10 +10,17 @@ class QLabel;
 
 namespace duomatch {
 
-// A player's turn light: a green rectangle with a thin border.
+// A player's score as a screen reader says it: "Player 1: 3 points". The score lives only as the
+// text of its label.
+QString spokenScore(int player, const QString& score);
+
+// A player's turn light: a green rectangle with a thin border, shown while the player has the
+// turn. A screen reader reads it as the player's turn.
 class Light : public QWidget {
+    Q_OBJECT
+
   public:
-    explicit Light(QWidget* parent) : QWidget(parent) {}
+    Light(int player, QWidget* parent);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +39,9 @@ class Score : public SteadyWindow<QWidget> {
     Light* Player2Light = nullptr;
 
     void closeByProgram() { closeOnPurpose(); }
+
+    // The player whose score the label is, or 0 for another control.
+    int playerOf(const QObject* control) const;
 
   private:
     std::array<QLabel*, 2> scores_{};

@@ -113,8 +113,10 @@ class BoardTest : public ProgramTest {
         QFETCH(QString, item);
         QFETCH(QKeySequence, shortcut);
         const QList<QAction*> menus = board->menuBar()->actions();
-        const auto found = std::find_if(menus.begin(), menus.end(),
-                                        [&](QAction* action) { return action->text() == menu; });
+        // The caption as it reads: the mark of the menu's mnemonic letter is not shown.
+        const auto found = std::find_if(menus.begin(), menus.end(), [&](QAction* action) {
+            return QString(action->text()).remove(QLatin1Char('&')) == menu;
+        });
         QVERIFY(found != menus.end());
         const QList<QAction*> items = (*found)->menu()->actions();
         const auto entry = std::find_if(items.begin(), items.end(),
@@ -142,7 +144,8 @@ class BoardTest : public ProgramTest {
             (mode == QLatin1String("One") ? board->plaOne : board->plaTwo)->trigger();
         }
         QMenu* players = board->menuBar()->actions().at(1)->menu();
-        QCOMPARE(players->title(), QStringLiteral("Players"));
+        // The caption as it reads: the mark of the menu's mnemonic letter is not shown.
+        QCOMPARE(QString(players->title()).remove(QLatin1Char('&')), QStringLiteral("Players"));
         MarkRecorder marks;
         players->setStyle(&marks);
         const auto restoreStyle = qScopeGuard([players] { players->setStyle(nullptr); });

@@ -1,5 +1,6 @@
 """What the tests of the real program share: an X server of their own with a window manager, the
-game started on it, and a player who clicks, types and looks at the screen as a person would.
+game started on it, and a player who clicks, types and looks at the screen as a person would, or,
+on an accessible desktop, reaches the game as a screen reader does (see AccessibleGame).
 
 Each test is run as `python3 <test> <path of the game> [window manager]`, openbox by default."""
 
@@ -282,10 +283,25 @@ class Player:
         run("xdotool", "windowactivate", "--sync", self.window)
         run("xdotool", "key", keys)
 
-    def look(self):
-        """What each slot shows: a digest of the picture inside its frame."""
-        shot = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
+    @staticmethod
+    def type(keys):
+        """Keys pressed into whichever window has the keyboard."""
+        run("xdotool", "key", *keys.split())
+
+    @staticmethod
+    def shoot():
+        """The whole screen, 8-bit RGB, row by row."""
+        return subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
                               check=True, capture_output=True, timeout=30).stdout
+
+    @staticmethod
+    def pixel(shot, x, y):
+        start = (y * SCREEN[0] + x) * 3
+        return tuple(shot[start:start + 3])
+
+    def look(self, shot=None):
+        """What each slot shows: a digest of the picture inside its frame."""
+        shot = shot or self.shoot()
         views = []
         for slot in range(SLOTS_PER_ROW * SLOTS_PER_ROW):
             x, y = self.slot_corner(slot)
@@ -294,6 +310,12 @@ class Player:
                             for row in range(CARD))
             views.append(hashlib.sha1(rows).hexdigest())
         return views
+
+    def frame(self, shot, slot):
+        """The pixels of the slot's frame, all the way round it, row by row."""
+        x, y = self.slot_corner(slot)
+        return [self.pixel(shot, x + i, y + j) for j in range(SLOT) for i in range(SLOT)
+                if not (FRAME <= i < SLOT - FRAME and FRAME <= j < SLOT - FRAME)]
 
 
 @contextmanager
@@ -305,3 +327,151 @@ def game_on_desktop(game_path, window_manager="openbox", accessibility=False):
             yield player
         finally:
             player.stop()
+
+
+def wait_until(condition, what, seconds=5):
+    check(wait_for(condition, seconds), f"timed out waiting for {what}")
+
+
+class AccessibleGame:
+    """The game on an accessible desktop as a screen reader finds it: its windows, their menus
+    and controls, and the board's cards, push buttons named by their place and what they show:
+    FACE_DOWN, REMOVED or the name of the picture."""
+
+    FACE_DOWN = "face down"
+    REMOVED = "no card"
+
+    def __init__(self):
+        import pyatspi  # The bus address is known only once the desktop is up.
+        self.pyatspi = pyatspi
+        self.board = accessible_window(BOARD_TITLE)
+        self.application = self.board.parent
+        self._cards = None
+        self._listeners = []
+
+    @staticmethod
+    def name(accessible):
+        # Read afresh: a name may have changed since it was last read.
+        accessible.clearCache()
+        return accessible.name
+
+    def has_state(self, accessible, state):
+        accessible.clearCache()
+        return accessible.getState().contains(state)
+
+    def showing(self, accessible):
+        return self.has_state(accessible, self.pyatspi.STATE_SHOWING)
+
+    def shown_window(self, title):
+        return next((window for window in self.application
+                     if window is not None and self.name(window) == title and
+                     self.showing(window)), None)
+
+    def window(self, title, seconds=10):
+        """The shown window with the title, once it is there."""
+        wait_until(lambda: self.shown_window(title) is not None, f"the window {title!r}", seconds)
+        return self.shown_window(title)
+
+    def has_window(self, title):
+        return self.shown_window(title) is not None
+
+    def find(self, root, role, name=None):
+        """The first control under root with the role (as AT-SPI names roles) and name."""
+        found = self.pyatspi.findDescendant(
+            root, lambda control: control.getRoleName() == role and
+            (name is None or self.name(control) == name))
+        check(found is not None, f"no {role} {name!r}")
+        return found
+
+    def find_all(self, root, role):
+        return self.pyatspi.findAllDescendants(root, lambda control: control.getRoleName() == role)
+
+    def press(self, control):
+        """The control's first action, its default: a push button's press."""
+        control.queryAction().doAction(0)
+
+    def listen(self, event):
+        """The sources of the events of the kind from now on, as they arrive (see hear)."""
+        sources = []
+        self._listeners.append(lambda heard: sources.append(heard.source))
+        self.pyatspi.Registry.registerEventListener(self._listeners[-1], event)
+        return sources
+
+    @staticmethod
+    def hear():
+        """Takes in the events that have arrived."""
+        from gi.repository import GLib  # pylint: disable=import-outside-toplevel
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+
+    def choose(self, menu, item):
+        """Chooses the item of the board's menu, as a screen reader's user would."""
+        bar = self.find(self.board, "menu bar")
+        self.press(self.find(self.find(bar, "menu item", menu), "menu item", item))
+
+    def cards(self):
+        """The board's 36 cards, in the order of their slots."""
+        if self._cards is None:
+            self._cards = self.find_all(self.find(self.board, "filler", "Cards"), "push button")
+            check(len(self._cards) == SLOTS_PER_ROW * SLOTS_PER_ROW, "the board has not 36 cards")
+        return self._cards
+
+    def state(self, slot):
+        """What the card's name tells besides its place, which it must start with."""
+        name = self.name(self.cards()[slot])
+        place = f"Row {slot // SLOTS_PER_ROW + 1}, column {slot % SLOTS_PER_ROW + 1}, "
+        check(name.startswith(place), f"slot {slot} is named {name!r}")
+        return name[len(place):]
+
+    def states(self):
+        return [self.state(slot) for slot in range(SLOTS_PER_ROW * SLOTS_PER_ROW)]
+
+    def present(self):
+        return [slot for slot, state in enumerate(self.states()) if state != self.REMOVED]
+
+    def is_up(self, slot):
+        return self.state(slot) not in (self.FACE_DOWN, self.REMOVED)
+
+    def turn_up(self, slot):
+        """Presses the card and waits for it to tell its face, which it returns."""
+        self.press(self.cards()[slot])
+        wait_until(lambda: self.is_up(slot), f"slot {slot} to turn up")
+        return self.state(slot)
+
+    def wait_for_the_turn(self, slot):
+        """Waits until the turn's second card, shown through the pause, has gone or turned back."""
+        wait_until(lambda: not self.is_up(slot), "the turn to be resolved", TURN_OVER + 2)
+
+
+class Memory:
+    """The faces a player has seen and where, and the cards that memory leads the player to."""
+
+    def __init__(self):
+        self.faces = {}
+
+    def saw(self, slot, face):
+        self.faces[slot] = face
+
+    def keep(self, present):
+        """Forgets the cards that have left the board."""
+        self.faces = {slot: face for slot, face in self.faces.items() if slot in present}
+
+    def known_pair(self, present):
+        """Two cards on the board known to show the same face, if any."""
+        for slot in sorted(present):
+            for other in sorted(present):
+                if other != slot and slot in self.faces and \
+                        self.faces.get(other) == self.faces[slot]:
+                    return slot, other
+        return None
+
+    def choose(self, present, face=None, besides=None, cost=lambda slot: slot):
+        """A card on the board known to show the face, else the cheapest one not seen yet."""
+        candidates = set(present) - {besides}
+        twin = next((slot for slot in sorted(candidates)
+                     if face is not None and self.faces.get(slot) == face), None)
+        if twin is not None:
+            return twin
+        unseen = [slot for slot in candidates if slot not in self.faces] or list(candidates)
+        return min(unseen, key=lambda slot: (cost(slot), slot))

@@ -1,0 +1,211 @@
+#!/usr/bin/env python3
+"""Plays the real program with Debian's screen reader, Orca, listening, its speech going through
+speech-dispatcher to a log instead of a sound card, and checks what a blind player hears: a
+face-down card taking the focus, a card turned up, a pair removed, and the window at the end of
+the game. Prints what Orca said at each of these moments.
+
+The player uses the keyboard for the cards it hears about; the other cards are turned through
+the screen reader's own press, to reach the end of the game sooner.
+"""
+
+import os
+import subprocess
+import tempfile
+import time
+
+from harness import AccessibleGame, Memory, arguments, check, game_on_desktop
+
+SPEECH_SERVER = "speech-dispatcher"
+# A speech-dispatcher output module that writes each message down rather than speak it.
+SPEECH_CONFIGURATION = """\
+AddModule "log" "sd_generic" "log.conf"
+DefaultModule "log"
+DefaultLanguage "en"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+LogDir "{folder}"
+"""
+LOG_MODULE = """\
+GenericExecuteSynth "echo \\'$DATA\\' >> {log}"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "en" "MALE1" "en"
+"""
+
+
+def main():
+    game, window_manager = arguments()
+    with game_on_desktop(game, window_manager, accessibility=True) as player, \
+            tempfile.TemporaryDirectory() as folder:
+        speech = SpeechLog(folder)
+        try:
+            orca = Orca(folder, speech)
+            try:
+                listen(player, AccessibleGame(), orca)
+            finally:
+                orca.stop()
+        finally:
+            speech.stop()
+    print(f"1 passed, 0 failed ({window_manager})")
+
+
+def stop(process):
+    process.terminate()
+    try:
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait(timeout=5)
+
+
+class SpeechLog:
+    """A speech server of the test's own that writes down what it is asked to say."""
+
+    def __init__(self, folder):
+        configuration = os.path.join(folder, "speech")
+        os.makedirs(os.path.join(configuration, "modules"))
+        self.log = os.path.join(folder, "spoken.log")
+        with open(os.path.join(configuration, "speechd.conf"), "w") as out:
+            out.write(SPEECH_CONFIGURATION.format(folder=folder))
+        with open(os.path.join(configuration, "modules", "log.conf"), "w") as out:
+            out.write(LOG_MODULE.format(log=self.log))
+        socket = os.path.join(folder, "speech.socket")
+        self.address = "unix_socket:" + socket
+        self.server = subprocess.Popen(
+            [SPEECH_SERVER, "--run-single", "--timeout", "0", "--communication-method",
+             "unix_socket", "--socket-path", socket, "--config-dir", configuration],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10
+        while not os.path.exists(socket):
+            check(time.monotonic() < deadline, "speech-dispatcher did not start")
+            time.sleep(0.05)
+
+    def stop(self):
+        stop(self.server)
+
+    def lines(self):
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log, errors="replace") as log:
+            return [line.rstrip("\n") for line in log]
+
+
+class Orca:
+    """The screen reader, and what it has said since last asked."""
+
+    def __init__(self, folder, speech):
+        self.speech = speech
+        self.heard = 0
+        self.process = subprocess.Popen(
+            ["orca", "--user-prefs", os.path.join(folder, "orca")],
+            env=dict(os.environ, SPEECHD_ADDRESS=speech.address),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.until("Screen reader on.", timeout=30)
+
+    def stop(self):
+        stop(self.process)
+
+    def quiet(self, still=1.0, timeout=20):
+        """Waits until Orca has said nothing for a while. It looks at every key before the game
+        gets it, and the toolkit gives it only a tenth of a second to answer: keys pressed while
+        it is busy can be lost, so a player waits to hear each one out."""
+        deadline = time.monotonic() + timeout
+        count, since = -1, time.monotonic()
+        while time.monotonic() - since < still:
+            check(time.monotonic() < deadline, "Orca never fell quiet")
+            now = len(self.speech.lines())
+            if now != count:
+                count, since = now, time.monotonic()
+            time.sleep(0.1)
+
+    def press(self, player, key):
+        self.quiet()
+        player.key(key)
+
+    def until(self, words, timeout=5, then=0.0):
+        """What was said since last asked, up to the line with the words, and for some seconds
+        after it."""
+        deadline = time.monotonic() + timeout
+        while True:
+            said = self.speech.lines()[self.heard:]
+            if any(words in line for line in said):
+                break
+            check(time.monotonic() < deadline, f"Orca did not say {words!r}, but {said}")
+            time.sleep(0.05)
+        time.sleep(then)
+        said = self.speech.lines()[self.heard:]
+        self.heard += len(said)
+        return said
+
+
+def tell(moment, said):
+    print(f"{moment}:")
+    for line in said:
+        print(f"    {line}")
+
+
+def place(slot):
+    return f"Row {slot // 6 + 1}, column {slot % 6 + 1}"
+
+
+def listen(player, game, orca):
+    game.choose("File", "Deal!")
+    orca.until("New deal")
+    orca.press(player, "Tab")
+    tell("Tab onto a face-down card", orca.until(f"{place(0)}, face down push button"))
+
+    # Cards turned through the screen reader until two face down are known to be a pair; the
+    # focused card is left alone, so that the focus moves to the pair.
+    memory = Memory()
+    present = game.present()
+    while memory.known_pair(present) is None:
+        first = memory.choose(set(present) - {0})
+        memory.saw(first, game.turn_up(first))
+        second = memory.choose(set(present) - {0}, besides=first)
+        memory.saw(second, game.turn_up(second))
+        game.wait_for_the_turn(second)
+        present = game.present()
+        memory.keep(present)
+    first, twin = memory.known_pair(present)
+    face = memory.faces[first]
+
+    # The player goes to the pair's cards and turns each with Space.
+    game.cards()[first].queryAction().doAction(1)
+    orca.until(f"{place(first)}, face down push button", timeout=10)
+    orca.press(player, "space")
+    tell("Space on a face-down card", orca.until(f"{place(first)}, {face}", then=0.5))
+    game.cards()[twin].queryAction().doAction(1)
+    orca.until(f"{place(twin)}, face down push button")
+    orca.press(player, "space")
+    tell("Space on its twin", orca.until(f"The pair of {face} removed.", then=0.5))
+
+    # The rest of the game, to its end.
+    present = game.present()
+    memory.keep(present)
+    while len(present) > 1:
+        pair = memory.known_pair(present)
+        first = pair[0] if pair else memory.choose(present)
+        face = game.turn_up(first)
+        memory.saw(first, face)
+        second = pair[1] if pair else memory.choose(present, face, besides=first)
+        memory.saw(second, game.turn_up(second))
+        game.wait_for_the_turn(second)
+        present = game.present()
+        memory.keep(present)
+    said = orca.until("You did it!", timeout=10, then=2)
+    end = next(index for index, line in enumerate(said) if "You did it!" in line)
+    tell("The end of the game", said[max(end - 3, 0):])
+    check(any("You found all the matches in only" in line for line in said[end:]),
+          "Orca did not read the tries of the game")
+    orca.press(player, "Tab")
+    orca.press(player, "space")
+    orca.quiet()
+    try:
+        game.choose("File", "Quit")
+    except Exception:  # pylint: disable=broad-except
+        # The game may end before it answers.
+        pass
+    check(player.game.wait(timeout=10) == 0, "the game did not end cleanly")
+
+
+if __name__ == "__main__":
+    main()
