@@ -1,12 +1,9 @@
 #include "program_fixture.h"
-#include "windows/about.h"
 #include "windows/announcer.h"
 #include "windows/board.h"
 #include "windows/card_names.h"
-#include "windows/picture_box.h"
 #include "windows/pictures.h"
 #include "windows/program.h"
-#include "windows/results.h"
 #include "windows/score.h"
 
 #include <QAccessible>
@@ -104,8 +101,8 @@ QList<QColor> framePixels(const QImage& slot, const QRect& picture) {
 
 } // namespace
 
-// Playing without a mouse: the keyboard on the board and in the windows over it, and a screen
-// reader's view of the game; and the one path of every input through a turn.
+// Playing without a mouse: the keyboard on the board, and a screen reader's view of the game; and
+// the one path of every input through a turn.
 class AccessTest : public ProgramTest {
     Q_OBJECT
 
@@ -299,41 +296,6 @@ class AccessTest : public ProgramTest {
         QVERIFY(board->menuBar()->grab().toImage() != captions);
         QTest::keyRelease(board->windowHandle(), Qt::Key_Alt);
         QCOMPARE(board->menuBar()->grab().toImage(), captions);
-    }
-
-    void windowButtonsAreTwoTabsAwayAtMost_data() {
-        QTest::addColumn<QString>("window");
-        for (const char* window : {"About", "Disclaimer", "Done", "Winner"}) {
-            QTest::newRow(window) << window;
-        }
-    }
-
-    void windowButtonsAreTwoTabsAwayAtMost() {
-        QFETCH(QString, window);
-        const Pictures& pictures = *program->screen().pictures();
-        std::unique_ptr<QDialog> dialog;
-        if (window == QLatin1String("About")) {
-            dialog = std::make_unique<About>(pictures);
-        } else if (window == QLatin1String("Disclaimer")) {
-            dialog = std::make_unique<Disclaimer>(pictures);
-        } else if (window == QLatin1String("Done")) {
-            dialog = std::make_unique<Done>(pictures, 12);
-        } else {
-            dialog = std::make_unique<Winner>(pictures, QStringLiteral("3"), QStringLiteral("2"));
-        }
-        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-        QList<QPushButton*> unreached = dialog->findChildren<QPushButton*>();
-        for (int tab = 0; tab <= 2; ++tab) {
-            unreached.removeAll(qobject_cast<QPushButton*>(QApplication::focusWidget()));
-            pressKey(dialog.get(), Qt::Key_Tab);
-        }
-        QVERIFY(unreached.isEmpty());
-        for (int tab = 0; tab < 20; ++tab) {
-            QVERIFY(dynamic_cast<PictureBox*>(QApplication::focusWidget()) == nullptr);
-            pressKey(dialog.get(), Qt::Key_Tab);
-        }
     }
 
     void cardsAreButtonsNamedByPlaceAndWhatTheyShow() {

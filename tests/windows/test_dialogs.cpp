@@ -101,6 +101,31 @@ class DialogsTest : public SecondaryWindowTest {
         QCOMPARE(QApplication::focusWidget(), control<QWidget>(window, name));
     }
 
+    // Tab passes the pictures by: every button is two Tabs away at most from where the focus
+    // starts.
+    void buttonsAreTwoTabsAwayAtMost_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : Kinds) {
+            QTest::newRow(kind) << kind;
+        }
+    }
+
+    void buttonsAreTwoTabsAwayAtMost() {
+        QFETCH(QString, kind);
+        QVERIFY(show(kind));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QList<QPushButton*> unreached = window->findChildren<QPushButton*>();
+        for (int tab = 0; tab <= 2; ++tab) {
+            unreached.removeAll(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+            press(window, Qt::Key_Tab);
+        }
+        QVERIFY(unreached.isEmpty());
+        for (int tab = 0; tab < 20; ++tab) {
+            QVERIFY(dynamic_cast<PictureBox*>(QApplication::focusWidget()) == nullptr);
+            press(window, Qt::Key_Tab);
+        }
+    }
+
     void onlyItsButtonClosesIt_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("way");
