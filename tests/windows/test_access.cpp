@@ -1,4 +1,5 @@
 #include "program_fixture.h"
+#include "tools/portrait.h"
 #include "windows/announcer.h"
 #include "windows/board.h"
 #include "windows/card_names.h"
@@ -307,6 +308,15 @@ class AccessTest : public ProgramTest {
         QCOMPARE(spokenName(card), QStringLiteral("Row 2, column 3, Brannoc the smith"));
         clickSlots({21});
         QCOMPARE(spokenName(card), QStringLiteral("Row 2, column 3, no card"));
+    }
+
+    // A portrait is called by the villager the picture generator drew on it.
+    void picturesAreNamedAfterWhatTheyShow() {
+        const std::vector<art::Character>& villagers = art::cast();
+        QCOMPARE(villagers.size(), std::size_t(PictureCards));
+        for (Card card = 0; card < PictureCards; ++card) {
+            QCOMPARE(cardName(card), QString::fromLatin1(villagers.at(card).name));
+        }
     }
 
     void aFaceDownCardTellsNothingOfItsPicture_data() {
