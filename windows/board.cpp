@@ -39,6 +39,11 @@ class BoardArea : public QWidget {
     }
 
   protected:
+    // The toolkit repaints a widget whenever it gains or loses the focus, for the focus frame
+    // most widgets draw; this one draws none, and repainting it would repaint every card on it,
+    // which a click that moves the focus to its card would wait for.
+    void focusInEvent(QFocusEvent* /*event*/) override {}
+    void focusOutEvent(QFocusEvent* /*event*/) override {}
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);

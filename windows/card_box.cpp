@@ -56,7 +56,7 @@ void CardBox::press() {
 void CardBox::setFocusMarkShown(bool shown) {
     if (focusMarkShown_ != shown) {
         focusMarkShown_ = shown;
-        update();
+        repaintFocusMark();
     }
 }
 
@@ -125,13 +125,20 @@ void CardBox::focusInEvent(QFocusEvent* event) {
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
         emit keyboardUsed();
     }
-    update();
-    PictureBox::focusInEvent(event);
+    repaintFocusMark();
 }
 
-void CardBox::focusOutEvent(QFocusEvent* event) {
-    update();
-    PictureBox::focusOutEvent(event);
+void CardBox::focusOutEvent(QFocusEvent* /*event*/) {
+    repaintFocusMark();
+}
+
+// Only the card that has the focus draws the mark, and only while marks are shown: the others
+// look the same either way, and the toolkit's own repaint on every change of focus would make a
+// click wait for pictures that did not change.
+void CardBox::repaintFocusMark() {
+    if (focusMarkShown_ || hasFocus()) {
+        update();
+    }
 }
 
 void CardBox::hideEvent(QHideEvent* event) {

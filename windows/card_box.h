@@ -53,6 +53,7 @@ class CardBox : public PictureBox {
 
   private:
     void tellNameChanged();
+    void repaintFocusMark();
 
     int slot_;
     bool pressed_ = false;

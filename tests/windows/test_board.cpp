@@ -54,6 +54,32 @@ class MarkRecorder : public QProxyStyle {
     mutable QHash<QString, Mark> drawn;
 };
 
+// Notes the part of the board each paint covers, in the coordinates of the board's inside.
+class PaintRecorder : public QObject {
+  public:
+    explicit PaintRecorder(QWidget* inside) : inside_(inside) {
+        inside->installEventFilter(this);
+        for (QWidget* child : inside->findChildren<QWidget*>()) {
+            child->installEventFilter(this);
+        }
+    }
+
+    QRegion painted;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            auto* widget = static_cast<QWidget*>(watched);
+            const QRegion region = static_cast<QPaintEvent*>(event)->region();
+            painted += region.translated(widget->mapTo(inside_, QPoint(0, 0)));
+        }
+        return false;
+    }
+
+  private:
+    QWidget* inside_;
+};
+
 } // namespace
 
 class BoardTest : public ProgramTest {
@@ -186,6 +212,22 @@ class BoardTest : public ProgramTest {
         QVERIFY(!board->CardSlot.at(pair[0])->isVisible());
         QVERIFY(!board->CardSlot.at(pair[1])->isVisible());
         QCOMPARE(program->game().state().Tries, 1);
+    }
+
+    // The card shows its face the moment it is clicked: the click, which also gives the card the
+    // keyboard focus, repaints that card and nothing else of the board.
+    void aClickRepaintsOnlyTheCardItTurns() {
+        board->filDeal->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(board));
+        QCoreApplication::processEvents();
+        const PaintRecorder recorder(board->centralWidget());
+        for (const int slot : {7, 20}) {
+            QTest::mouseClick(board->CardSlot.at(slot), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QVERIFY(board->CardSlot.at(slot)->hasFocus());
+        }
+        QCOMPARE(recorder.painted, QRegion(board->CardSlot.at(7)->geometry()) +
+                                       QRegion(board->CardSlot.at(20)->geometry()));
     }
 
     void aMissTurnsBothCardsBack() {
