@@ -220,14 +220,17 @@ class BoardTest : public ProgramTest {
         board->filDeal->trigger();
         QVERIFY(QTest::qWaitForWindowActive(board));
         QCoreApplication::processEvents();
+        // Two different faces, so that both cards stay on the board after the turn.
+        const int first = slotsOf(*program, 2)[0];
+        const int second = slotsOf(*program, 3)[0];
         const PaintRecorder recorder(board->centralWidget());
-        for (const int slot : {7, 20}) {
+        for (const int slot : {first, second}) {
             QTest::mouseClick(board->CardSlot.at(slot), Qt::LeftButton);
             QCoreApplication::processEvents();
             QVERIFY(board->CardSlot.at(slot)->hasFocus());
         }
-        QCOMPARE(recorder.painted, QRegion(board->CardSlot.at(7)->geometry()) +
-                                       QRegion(board->CardSlot.at(20)->geometry()));
+        QCOMPARE(recorder.painted, QRegion(board->CardSlot.at(first)->geometry()) +
+                                       QRegion(board->CardSlot.at(second)->geometry()));
     }
 
     void aMissTurnsBothCardsBack() {
