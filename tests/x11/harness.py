@@ -133,7 +133,9 @@ def desktop(window_manager="openbox", accessibility=False):
             for helper in reversed(helpers):
                 helper.kill()
                 helper.wait()
-            server.kill()
+            # Asked to end rather than killed, the server removes its socket and lock file.
+            server.terminate()
+            server.wait()
 
 
 def window_geometry(window):
@@ -147,9 +149,29 @@ def window_geometry(window):
             int(values["Width"]), int(values["Height"]))
 
 
-def find_window(title):
+def shown_windows(title):
+    """The windows with the title that are on screen now, perhaps none. xdotool gives up with an
+    X error when a window it is looking at is destroyed under it, as window managers destroy
+    windows of their own while they start; the search is then simply made again."""
+    for _ in range(20):
+        search = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                                capture_output=True, text=True, timeout=30)
+        if "X Error" not in search.stderr:
+            return search.stdout.split()
+        time.sleep(0.05)
+    raise RuntimeError(f"xdotool kept failing: {search.stderr}")
+
+
+def find_window(title, seconds=30):
     """The game's window with the title, once it is on screen."""
-    return run("xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$").split()[0]
+    windows = []
+
+    def on_screen():
+        windows[:] = shown_windows(title)
+        return windows
+
+    check(wait_for(on_screen, seconds), f"the window {title!r} did not show")
+    return windows[0]
 
 
 def window_property(window, name):
@@ -236,7 +258,12 @@ class Player:
 
     def __init__(self, game_path):
         self.game = subprocess.Popen([game_path])
-        self.window = find_window(BOARD_TITLE)
+        try:
+            self.window = find_window(BOARD_TITLE)
+        except BaseException:
+            # Left running, the game would hold the test's output open until the test times out.
+            self.stop()
+            raise
         left, top, _, height = window_geometry(self.window)
         # The board's inside lies below its menu bar.
         self.inside = (left, top + height - BOARD_HEIGHT)

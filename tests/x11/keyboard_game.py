@@ -9,11 +9,11 @@ left in their direction and stop at an edge; a card that leaves passes the focus
 card left, and an empty board keeps it with no mark anywhere.
 """
 
-import subprocess
 import time
 from collections import deque
 
-from harness import SLOTS_PER_ROW, TURN_OVER, Memory, arguments, check, game_on_desktop
+from harness import (SLOTS_PER_ROW, TURN_OVER, Memory, arguments, check, find_window,
+                     game_on_desktop, shown_windows)
 
 ARROWS = {"Left": (0, -1), "Right": (0, 1), "Up": (-1, 0), "Down": (1, 0)}
 BLACK = (0, 0, 0)
@@ -168,14 +168,11 @@ class KeyboardPlayer:
     def finish(self):
         # A lone wild card clears itself; then "You did it!" opens, its button two Tabs away at
         # most.
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^You did it!$"],
-                       check=True, capture_output=True, timeout=TURN_OVER + 10)
+        find_window("You did it!", TURN_OVER + 10)
         time.sleep(0.3)
         self.player.type("Tab space")
         time.sleep(0.5)
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^You did it!$"],
-                               capture_output=True, timeout=30)
-        check(found.returncode != 0, 'Tab and Space did not close "You did it!"')
+        check(not shown_windows("You did it!"), 'Tab and Space did not close "You did it!"')
 
         shot = self.player.shoot()
         check(self.marked(shot) == [], "a focus mark shows on the empty board")
