@@ -97,14 +97,6 @@ class MnemonicStyle : public QProxyStyle {
     bool altHeld_ = false;
 };
 
-constexpr int rowOf(int slot) {
-    return slot / SlotsPerRow;
-}
-
-constexpr int columnOf(int slot) {
-    return slot % SlotsPerRow;
-}
-
 } // namespace
 
 Board::Board(const Pictures& pictures)

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace duomatch {
 
@@ -40,9 +41,8 @@ void CardBox::showBack(const ScaledPicture& back) {
 }
 
 QString CardBox::spokenName() const {
-    const QString place = QStringLiteral("Row %1, column %2")
-                              .arg(slot_ / SlotsPerRow + 1)
-                              .arg(slot_ % SlotsPerRow + 1);
+    const QString place =
+        QStringLiteral("Row %1, column %2").arg(rowOf(slot_) + 1).arg(columnOf(slot_) + 1);
     if (isHidden()) {
         return place + QStringLiteral(", no card");
     }
@@ -72,14 +72,8 @@ void CardBox::paintEvent(QPaintEvent* event) {
     }
     // The mark covers the frame all the way round and leaves the picture inside as it is.
     QPainter painter(this);
-    const QRect picture = inside();
-    painter.fillRect(QRect(0, 0, width(), picture.top()), FocusMarkColour);
-    painter.fillRect(QRect(0, picture.bottom() + 1, width(), height() - picture.bottom() - 1),
-                     FocusMarkColour);
-    painter.fillRect(QRect(0, picture.top(), picture.left(), picture.height()), FocusMarkColour);
-    painter.fillRect(
-        QRect(picture.right() + 1, picture.top(), width() - picture.right() - 1, picture.height()),
-        FocusMarkColour);
+    painter.setClipRegion(QRegion(rect()).subtracted(inside()));
+    painter.fillRect(rect(), FocusMarkColour);
 }
 
 void CardBox::mousePressEvent(QMouseEvent* event) {
@@ -106,7 +100,7 @@ void CardBox::keyPressEvent(QKeyEvent* event) {
         emit keyboardUsed();
         // A key held down turns the card once, as a button is pressed once.
         if (!event->isAutoRepeat()) {
-            emit clicked(slot_);
+            press();
         }
         break;
     case Qt::Key_Left:

@@ -15,12 +15,21 @@ constexpr int SlotSize = CardPictureSize + 2 * SlotFrameWidth;
 constexpr int SlotMargin = 8;
 constexpr int SlotPitch = 66;
 
+// Rows and columns count from 0, slots row by row from the top-left corner.
+constexpr int rowOf(int slot) {
+    return slot / SlotsPerRow;
+}
+
+constexpr int columnOf(int slot) {
+    return slot % SlotsPerRow;
+}
+
 constexpr int slotLeft(int slot) {
-    return SlotMargin + SlotPitch * (slot % SlotsPerRow);
+    return SlotMargin + SlotPitch * columnOf(slot);
 }
 
 constexpr int slotTop(int slot) {
-    return SlotMargin + SlotPitch * (slot / SlotsPerRow);
+    return SlotMargin + SlotPitch * rowOf(slot);
 }
 
 } // namespace duomatch

@@ -170,7 +170,7 @@ def find_window(title, seconds=30):
         windows[:] = shown_windows(title)
         return windows
 
-    check(wait_for(on_screen, seconds), f"the window {title!r} did not show")
+    wait_until(on_screen, f"the window {title!r}", seconds)
     return windows[0]
 
 
