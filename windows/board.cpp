@@ -1,6 +1,7 @@
 #include "windows/board.h"
 
 #include "windows/announcer.h"
+#include "windows/arrow_moves.h"
 #include "windows/layout.h"
 #include "windows/pictures.h"
 #include "windows/slot_geometry.h"
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QProxyStyle>
 
-#include <cstdlib>
 #include <tuple>
 #include <utility>
 
@@ -156,31 +156,16 @@ Board::Board(const Pictures& pictures)
     placeInside(this, BoardInside, menuBar()->sizeHint().height());
 }
 
-// An arrow moves the focus to the nearest card in its direction: along the same row (or column)
-// while a card is left there, else into the nearest row (column) that has one, the upper (left)
-// one of two as near. With no card left that way the focus stays where it is.
-void Board::moveFocus(int slot, Qt::Key arrow) {
-    const bool sideways = arrow == Qt::Key_Left || arrow == Qt::Key_Right;
-    const int forwards = arrow == Qt::Key_Left || arrow == Qt::Key_Up ? -1 : 1;
-    CardBox* nearest = nullptr;
-    std::tuple<int, int, int> nearestDistance;
+void Board::moveFocus(int slot, Qt::Key key) {
+    CardsLeft cardsLeft{};
     for (CardBox* box : CardSlot) {
-        const int down = rowOf(box->slot()) - rowOf(slot);
-        const int right = columnOf(box->slot()) - columnOf(slot);
-        const int ahead = forwards * (sideways ? right : down);
-        if (box->isHidden() || ahead <= 0) {
-            continue;
-        }
-        const std::tuple<int, int, int> distance(std::abs(sideways ? down : right), ahead,
-                                                 box->slot());
-        if (nearest == nullptr || distance < nearestDistance) {
-            nearest = box;
-            nearestDistance = distance;
-        }
+        cardsLeft.at(box->slot()) = !box->isHidden();
     }
-    if (nearest != nullptr) {
-        nearest->setFocus(Qt::OtherFocusReason);
-    }
+    const Arrow arrow = key == Qt::Key_Left    ? Arrow::Left
+                        : key == Qt::Key_Right ? Arrow::Right
+                        : key == Qt::Key_Up    ? Arrow::Up
+                                               : Arrow::Down;
+    CardSlot.at(arrowTarget(slot, arrow, cardsLeft))->setFocus(Qt::OtherFocusReason);
 }
 
 // The focus goes from a card that leaves the board to the nearest card still face down: the

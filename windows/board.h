@@ -47,7 +47,7 @@ class Board : public QMainWindow {
     void changeEvent(QEvent* event) override;
 
   private:
-    void moveFocus(int slot, Qt::Key arrow);
+    void moveFocus(int slot, Qt::Key key);
     void passFocusOn(int slot);
     void showFocusMarks(bool shown);
 

@@ -4,9 +4,10 @@ screen as a player would: the menus by their mnemonics, Tab onto the board, the 
 to card, Space and Enter to turn a card, Tab and Space in the result window.
 
 The focus mark lies on the focused card's frame all the way round, stands out from the frame's
-own pixels by at least 3:1 and leaves the picture as it is; the arrows go to the nearest card
-left in their direction and stop at an edge; a card that leaves passes the focus to the nearest
-card left, and an empty board keeps it with no mark anywhere.
+own pixels by at least 3:1 and leaves the picture as it is; the arrows go to the next card left
+in their direction (Left and Right in reading order) and stop where none is left; a card that
+leaves passes the focus to the nearest card left, and an empty board keeps it with no mark
+anywhere.
 """
 
 import time
@@ -41,16 +42,21 @@ def contrast(one, other):
 
 
 def arrow_target(slot, arrow, present):
-    """Where the arrow takes the focus from the slot: the nearest card that way in the same row
-    (or column), else in the nearest row (column) that has one, the upper (left) of two as near;
-    with none that way the focus stays."""
-    down, right = ARROWS[arrow]
+    """Where the arrow takes the focus from the slot: Left and Right to the card before or after
+    it as the board reads, row by row; Up and Down to the nearest card that way in the same
+    column, else in the nearest column that has one, the left of two as near; with none that way
+    the focus stays."""
+    if arrow in ("Left", "Right"):
+        ahead = [other for other in sorted(present, reverse=arrow == "Left")
+                 if (other - slot) * (1 if arrow == "Right" else -1) > 0]
+        return ahead[0] if ahead else slot
+    down = ARROWS[arrow][0]
     row, column = divmod(slot, SLOTS_PER_ROW)
     best = None
     for other in present:
         other_row, other_column = divmod(other, SLOTS_PER_ROW)
-        ahead = (other_row - row) * down + (other_column - column) * right
-        aside = abs(other_row - row) if down == 0 else abs(other_column - column)
+        ahead = (other_row - row) * down
+        aside = abs(other_column - column)
         if ahead > 0 and (best is None or (aside, ahead, other) < best):
             best = (aside, ahead, other)
     return best[2] if best else slot
