@@ -90,19 +90,38 @@ class SpeechLog:
 
 
 class Orca:
-    """The screen reader, and what it has said since last asked."""
+    """The screen reader, and what it has said since last asked.
+
+    Orca will not start while another process named orca runs for the same user, such as the
+    player's own screen reader or another test's: it runs in a process namespace of its own,
+    where it sees no other Orca and none sees it. Stopping it ends that namespace, with whatever
+    Orca started there and nothing else. A normal user needs a user namespace to make one; root
+    makes it outright."""
 
     def __init__(self, folder, speech):
         self.speech = speech
         self.heard = 0
-        self.process = subprocess.Popen(
-            ["orca", "--user-prefs", os.path.join(folder, "orca")],
-            env=dict(os.environ, SPEECHD_ADDRESS=speech.address),
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.printed = os.path.join(folder, "orca.out")
+        alone = ["unshare", "--pid", "--mount-proc", "--kill-child"]
+        if os.getuid() != 0:
+            alone.append("--map-current-user")
+        with open(self.printed, "w") as out:
+            self.process = subprocess.Popen(
+                alone + ["orca", "--user-prefs", os.path.join(folder, "orca")],
+                env=dict(os.environ, SPEECHD_ADDRESS=speech.address),
+                stdout=out, stderr=subprocess.STDOUT)
         self.until("Screen reader on.", timeout=30)
 
     def stop(self):
         stop(self.process)
+
+    def ended(self):
+        """What went wrong when Orca has ended: its exit status and what it printed."""
+        if self.process.poll() is None:
+            return ""
+        with open(self.printed, errors="replace") as out:
+            printed = out.read().strip()
+        return f"; Orca ended with status {self.process.returncode}, printing: {printed!r}"
 
     def quiet(self, still=1.0, timeout=20):
         """Waits until Orca has said nothing for a while. It looks at every key before the game
@@ -111,7 +130,7 @@ class Orca:
         deadline = time.monotonic() + timeout
         count, since = -1, time.monotonic()
         while time.monotonic() - since < still:
-            check(time.monotonic() < deadline, "Orca never fell quiet")
+            check(time.monotonic() < deadline, "Orca never fell quiet" + self.ended())
             now = len(self.speech.lines())
             if now != count:
                 count, since = now, time.monotonic()
@@ -129,7 +148,9 @@ class Orca:
             said = self.speech.lines()[self.heard:]
             if any(words in line for line in said):
                 break
-            check(time.monotonic() < deadline, f"Orca did not say {words!r}, but {said}")
+            ended = self.ended()
+            check(not ended and time.monotonic() < deadline,
+                  f"Orca did not say {words!r}, but {said}{ended}")
             time.sleep(0.05)
         time.sleep(then)
         said = self.speech.lines()[self.heard:]
