@@ -2,6 +2,7 @@
 
 #include "rules/random_source.h"
 #include "rules/screen.h"
+#include "turn_pause.h"
 
 #include <array>
 #include <cstdint>
@@ -68,7 +69,8 @@ class FakeScreen : public Screen {
 
     void pause(int milliseconds) override {
         facesDuringPauses.push_back(facesOnView());
-        log("pause " + std::to_string(milliseconds));
+        // A pause of any other length shows its length in the log.
+        log(milliseconds == TurnPause ? "pause" : "pause " + std::to_string(milliseconds));
     }
 
     void openDone(int tries) override { log("done " + std::to_string(tries)); }

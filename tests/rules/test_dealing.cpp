@@ -11,7 +11,7 @@ TEST(StartUp, LoadsThePicturesThenOpensTheBoardWithNoCardShowing) {
     table.game.startUp();
 
     EXPECT_EQ(table.screen.takeLog(), (std::vector<std::string>{"load pictures", "open board"}));
-    EXPECT_EQ(table.game.state().FlipDelay, 1000);
+    EXPECT_EQ(table.game.state().FlipDelay, TurnPause);
     EXPECT_EQ(table.game.state().Players, 1);
     EXPECT_EQ(table.game.state().CurrentPlayer, 1);
     EXPECT_TRUE(std::none_of(table.screen.slots.begin(), table.screen.slots.end(),

@@ -34,7 +34,7 @@ TEST_P(EndOfGameTest, TwoWildsLastOpenTheResultAtOnce) {
     game.clickCard(4);
 
     std::vector<std::string> log = screen.takeLog();
-    EXPECT_EQ(std::count(log.begin(), log.end(), "pause 1000"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "pause"), 1);
     EXPECT_EQ(log.back(), players() == 1 ? "done 18" : "winner modal");
 }
 
@@ -55,7 +55,7 @@ TEST_P(EndOfGameTest, ALeftoverWildClearsItselfThenTheResultOpens) {
 
     std::vector<std::string> log = screen.takeLog();
     const std::vector<std::string> tail(log.end() - 4, log.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"face 0 67", "pause 1000", "hide 0",
+    EXPECT_EQ(tail, (std::vector<std::string>{"face 0 67", "pause", "hide 0",
                                               players() == 1 ? "done 1" : "winner modeless"}));
     EXPECT_TRUE(std::all_of(game.state().Deck.begin(), game.state().Deck.end(),
                             [](Card card) { return card == NoCard; }));
@@ -86,7 +86,7 @@ TEST_F(EndOfGameRulesTest, BothWildsUsedWithPictureCardsEmptyTheBoard) {
     game.clickCard(35);
 
     std::vector<std::string> log = screen.takeLog();
-    EXPECT_EQ(std::count(log.begin(), log.end(), "pause 1000"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "pause"), 1);
     EXPECT_EQ(log.back(), "winner modal");
 }
 

@@ -1,6 +1,7 @@
 #include "program_fixture.h"
 
 #include "board_picture.h"
+#include "turn_pause.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -13,7 +14,7 @@ void ProgramTest::init() {
     pausesSeen = 0;
     duringPause = [] {};
     program = std::make_unique<Program>([this](int milliseconds) {
-        QCOMPARE(milliseconds, 1000);
+        QCOMPARE(milliseconds, TurnPause);
         ++pausesSeen;
         duringPause();
     });

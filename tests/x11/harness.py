@@ -16,23 +16,29 @@ from contextlib import contextmanager
 SCREEN = (800, 600)
 BOARD_TITLE = "VORN Duomatch : Velmora"
 ABOUT_TITLE = "About VORN Duomatch : Velmora"
-BOARD_HEIGHT = 408
-TURN_OVER = 1.6  # seconds: the one-second pause, and time to spare
+# The board's inside, below its menu bar: width, height.
+BOARD_INSIDE = (411, 408)
+_SOURCES = os.path.join(os.path.dirname(__file__), "..", "..")
 
 
-def _slot_geometry():
-    """The board's slot layout, read from the program's own header so that the two never part."""
-    header = os.path.join(os.path.dirname(__file__), "..", "..", "windows", "slot_geometry.h")
-    with open(header) as source:
+def _constants(header):
+    """The integer constants a header of the program or its tests names, read from it so that
+    the two never part."""
+    with open(os.path.join(_SOURCES, header)) as source:
         text = source.read()
-    values = dict(re.findall(r"constexpr int (\w+) = (\d+);", text))
-    return {name: int(value) for name, value in values.items()}
+    return {name: int(value) for name, value in re.findall(r"constexpr int (\w+) = (\d+);", text)}
 
 
-_GEOMETRY = _slot_geometry()
+# Seconds: how long a turn's cards stay on view, as the other tests expect it; and the longest a
+# turn may take to be resolved, on a machine busy with other tests meanwhile.
+TURN_PAUSE = _constants("tests/rules/turn_pause.h")["TurnPause"] / 1000
+TURN_OVER = TURN_PAUSE + 3
+
+_GEOMETRY = _constants("windows/slot_geometry.h")
 SLOT_MARGIN = _GEOMETRY["SlotMargin"]
 SLOT_PITCH = _GEOMETRY["SlotPitch"]
 SLOTS_PER_ROW = _GEOMETRY["SlotsPerRow"]
+SLOTS = SLOTS_PER_ROW * SLOTS_PER_ROW
 FRAME = _GEOMETRY["SlotFrameWidth"]
 CARD = _GEOMETRY["CardPictureSize"]
 SLOT = CARD + 2 * FRAME
@@ -40,12 +46,24 @@ SLOT = CARD + 2 * FRAME
 
 def _application_id():
     """The id the game gives itself (and so its accessible application), read from the build."""
-    build = os.path.join(os.path.dirname(__file__), "..", "..", "CMakeLists.txt")
-    with open(build) as source:
+    with open(os.path.join(_SOURCES, "CMakeLists.txt")) as source:
         return re.search(r"set\(DUOMATCH_APP_ID (\S+)\)", source.read()).group(1)
 
 
 APPLICATION_ID = _application_id()
+
+
+def icon_sizes():
+    """The sizes the icon is drawn at, read from the program's own header."""
+    with open(os.path.join(_SOURCES, "windows", "icon_sizes.h")) as source:
+        listed = re.search(r"IconSizes\{([\d, ]+)\}", source.read()).group(1)
+    return [int(size) for size in listed.split(",")]
+
+
+def slot_place(slot):
+    """The top-left pixel of the slot's frame, from the top-left corner of the board's inside."""
+    return (SLOT_MARGIN + SLOT_PITCH * (slot % SLOTS_PER_ROW),
+            SLOT_MARGIN + SLOT_PITCH * (slot // SLOTS_PER_ROW))
 
 
 def arguments():
@@ -266,7 +284,7 @@ class Player:
             raise
         left, top, _, height = window_geometry(self.window)
         # The board's inside lies below its menu bar.
-        self.inside = (left, top + height - BOARD_HEIGHT)
+        self.inside = (left, top + height - BOARD_INSIDE[1])
 
     def stop(self):
         if self.game.poll() is None:
@@ -274,8 +292,8 @@ class Player:
 
     def slot_corner(self, slot):
         """The top-left pixel of the slot's frame."""
-        return (self.inside[0] + SLOT_MARGIN + SLOT_PITCH * (slot % SLOTS_PER_ROW),
-                self.inside[1] + SLOT_MARGIN + SLOT_PITCH * (slot // SLOTS_PER_ROW))
+        x, y = slot_place(slot)
+        return self.inside[0] + x, self.inside[1] + y
 
     def slot_centre(self, slot):
         x, y = self.slot_corner(slot)
@@ -330,7 +348,7 @@ class Player:
         """What each slot shows: a digest of the picture inside its frame."""
         shot = shot or self.shoot()
         views = []
-        for slot in range(SLOTS_PER_ROW * SLOTS_PER_ROW):
+        for slot in range(SLOTS):
             x, y = self.slot_corner(slot)
             x, y = x + FRAME, y + FRAME
             rows = b"".join(shot[((y + row) * SCREEN[0] + x) * 3:((y + row) * SCREEN[0] + x + CARD) * 3]
@@ -441,7 +459,7 @@ class AccessibleGame:
         """The board's 36 cards, in the order of their slots."""
         if self._cards is None:
             self._cards = self.find_all(self.find(self.board, "filler", "Cards"), "push button")
-            check(len(self._cards) == SLOTS_PER_ROW * SLOTS_PER_ROW, "the board has not 36 cards")
+            check(len(self._cards) == SLOTS, "the board has not 36 cards")
         return self._cards
 
     def state(self, slot):
@@ -452,7 +470,7 @@ class AccessibleGame:
         return name[len(place):]
 
     def states(self):
-        return [self.state(slot) for slot in range(SLOTS_PER_ROW * SLOTS_PER_ROW)]
+        return [self.state(slot) for slot in range(SLOTS)]
 
     def present(self):
         return [slot for slot, state in enumerate(self.states()) if state != self.REMOVED]
@@ -468,7 +486,7 @@ class AccessibleGame:
 
     def wait_for_the_turn(self, slot):
         """Waits until the turn's second card, shown through the pause, has gone or turned back."""
-        wait_until(lambda: not self.is_up(slot), "the turn to be resolved", TURN_OVER + 2)
+        wait_until(lambda: not self.is_up(slot), "the turn to be resolved", TURN_OVER)
 
 
 class Memory:

@@ -8,7 +8,8 @@ during a turn ends the game once the turn is over.
 
 import time
 
-from harness import BOARD_TITLE, TURN_OVER, arguments, check, game_on_desktop, run
+from harness import (BOARD_TITLE, TURN_OVER, arguments, check, game_on_desktop, run,
+                     wait_until)
 
 
 def main():
@@ -34,10 +35,8 @@ def play(player):
     first = 0
     while True:
         player.click(first)
-        time.sleep(0.3)
-        views = player.look()
+        views = shown(player, lambda views: views[first] != back, f"slot {first} to turn up")
         face = views[first]
-        check(face != back, f"slot {first} did not turn face up")
         twin = next((slot for slot, seen in faces.items() if seen == face and views[slot] == back),
                     None)
         waiting = next((slot for slot in faces if slot != twin and faces[slot] != face and
@@ -47,8 +46,10 @@ def play(player):
         faces[first] = face
         second = next(slot for slot in fresh if views[slot] == back)
         player.click(second)
-        time.sleep(TURN_OVER)
-        views = player.look()
+        second_face = shown(player, lambda views: views[second] != back,
+                            f"slot {second} to turn up")[second]
+        views = shown(player, lambda views: views[second] != second_face,
+                      "the turn to be resolved", TURN_OVER)
         first = second if views[second] == back else next(
             slot for slot in fresh if views[slot] == back)
 
@@ -57,23 +58,41 @@ def play(player):
     player.click(twin)
     player.click(twin)
     player.click(waiting)
-    time.sleep(TURN_OVER)
-    views = player.look()
-    for slot in (twin, first):
-        check(views[slot] not in (back, face), f"the pair's card in slot {slot} was not removed")
-    check(views[waiting] == faces[waiting],
-          "the card clicked during the pause did not turn up once the pair had gone")
-    time.sleep(TURN_OVER)
-    check(player.look()[waiting] == faces[waiting],
-          "the card clicked during the pause did not stay up as the first card of a new turn")
+    views = shown(player, lambda views: views[twin] not in (back, face),
+                  "the pair to be removed", TURN_OVER)
+    check(views[first] not in (back, face), f"the pair's card in slot {first} was not removed")
+    check(views[waiting] in (back, faces[waiting]), "the card clicked during the pause showed "
+          "something else than its face")
+    views = shown(player, lambda views: views[waiting] == faces[waiting],
+                  "the card clicked during the pause to turn up once the pair had gone")
 
-    # A close request during a turn waits until the turn is over.
+    # It is the first card of a new turn: another card turned now is the turn's second, and
+    # both are on view together. A close request meanwhile waits until the turn is over; the
+    # game is seen still running while the turn's cards are still on view after the look.
     other = next(slot for slot in range(36) if views[slot] == back)
     player.click(other)
     run("wmctrl", "-c", BOARD_TITLE)
+    views = shown(player, lambda views: views[other] != back, f"slot {other} to turn up")
+    check(views[waiting] == faces[waiting],
+          "the card clicked during the pause did not stay up as the first card of a new turn")
     time.sleep(0.3)
-    check(player.game.poll() is None, "the game closed in the middle of a turn")
+    running = player.game.poll() is None
+    if player.look()[other] == views[other]:
+        check(running, "the game closed in the middle of a turn")
+    else:
+        check(False, "the turn ended before the look at the game, which was " +
+              ("running" if running else "closed"))
 
+def shown(player, condition, what, seconds=5):
+    """What the slots show once the condition holds of it."""
+    views = []
+
+    def look():
+        views[:] = player.look()
+        return condition(views)
+
+    wait_until(look, what, seconds)
+    return views
 
 if __name__ == "__main__":
     main()

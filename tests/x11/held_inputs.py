@@ -40,25 +40,33 @@ def play(player, game):
             game.press(cards[slot])
 
     # Each input is made on a card not seen yet while the second card of a turn is on view; once
-    # the turn is over, the card it aimed at is the first card of the next turn.
+    # the turn is over, the card it aimed at is the first card of the next turn. The look at the
+    # card counts only if the second card is still up after it, the pause still on: on a slow
+    # moment the pause may end first, and the input is made again in a later turn.
     turn_up(unseen())
     for way in ("click", "key", "action"):
-        second = unseen()
-        target = unseen(after=second)
-        if way == "key":
-            # The focus moves by the screen reader's own action, which turns nothing.
-            cards[target].queryAction().doAction(1)
-            wait_until(lambda: game.has_state(cards[target], game.pyatspi.STATE_FOCUSED),
-                       "the focus to reach the card")
-        turn_up(second)
-        make(way, target)
-        time.sleep(0.3)
-        check(game.state(target) == game.FACE_DOWN,
-              f"a {way} during the pause turned its card at once")
-        check(game.state(second) == seen[second], "the turn ended before the check")
-        game.wait_for_the_turn(second)
-        wait_until(lambda: game.is_up(target), f"the held {way} to turn its card", 3)
-        seen[target] = game.state(target)
+        for _ in range(3):
+            second = unseen()
+            target = unseen(after=second)
+            if way == "key":
+                # The focus moves by the screen reader's own action, which turns nothing.
+                cards[target].queryAction().doAction(1)
+                wait_until(lambda: game.has_state(cards[target], game.pyatspi.STATE_FOCUSED),
+                           "the focus to reach the card")
+            turn_up(second)
+            make(way, target)
+            time.sleep(0.3)
+            target_state = game.state(target)
+            paused = game.state(second) == seen[second]
+            game.wait_for_the_turn(second)
+            wait_until(lambda: game.is_up(target), f"the held {way} to turn its card", 3)
+            seen[target] = game.state(target)
+            if paused:
+                check(target_state == game.FACE_DOWN,
+                      f"a {way} during the pause turned its card at once")
+                break
+        else:
+            check(False, f"the pause never lasted until the look at the {way}'s card")
 
     # A press aimed at a card of a pair being removed meets a card gone by then.
     while True:
@@ -75,10 +83,12 @@ def play(player, game):
     game.press(cards[first])
     wait_until(lambda: game.state(first) == game.state(twin) == game.REMOVED, "the pair to go",
                3)
-    time.sleep(0.5)
+    # Inputs are taken in turn: once a later press has turned its card, the held one has had
+    # its say.
+    later = unseen()
+    turn_up(later)
     up = [slot for slot in range(36) if game.is_up(slot)]
-    check(up == [], f"the press on a card of the removed pair turned up {up}")
-
+    check(up == [later], f"the press on a card of the removed pair turned up {up}")
 
 if __name__ == "__main__":
     main()

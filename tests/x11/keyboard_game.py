@@ -10,11 +10,10 @@ leaves passes the focus to the nearest card left, and an empty board keeps it wi
 anywhere.
 """
 
-import time
 from collections import deque
 
 from harness import (SLOTS_PER_ROW, TURN_OVER, Memory, arguments, check, find_window,
-                     game_on_desktop, shown_windows)
+                     game_on_desktop, run, shown_windows, wait_until)
 
 ARROWS = {"Left": (0, -1), "Right": (0, 1), "Up": (-1, 0), "Down": (1, 0)}
 BLACK = (0, 0, 0)
@@ -97,6 +96,17 @@ class KeyboardPlayer:
         return [slot for slot in range(36)
                 if all(pixel == BLACK for pixel in self.player.frame(shot, slot))]
 
+    def seen(self, condition, what, seconds=5):
+        """The screen once the condition holds of it."""
+        shots = []
+
+        def look():
+            shots[:] = [self.player.shoot()]
+            return condition(shots[0])
+
+        wait_until(look, what, seconds)
+        return shots[0]
+
     def check_focus(self, shot, where):
         check(self.marked(shot) == [self.focus],
               f"{where}: the focus mark is on {self.marked(shot)}, not on slot {self.focus}")
@@ -111,10 +121,9 @@ class KeyboardPlayer:
     def turn(self, slot, key):
         self.move_to(slot)
         self.player.type(key)
-        time.sleep(0.15)
-        shot = self.player.shoot()
+        shot = self.seen(lambda shot: self.player.look(shot)[slot] != self.back,
+                         f"{key} to turn slot {slot} up")
         face = self.player.look(shot)[slot]
-        check(face != self.back, f"{key} did not turn slot {slot} up")
         self.check_focus(shot, f"arrows and {key} towards slot {slot}")
         self.memory.saw(slot, face)
         return face
@@ -126,19 +135,16 @@ class KeyboardPlayer:
     def start(self):
         self.player.key("alt+f")
         self.player.type("Return")
-        time.sleep(0.5)
-        shot = self.player.shoot()
-        views = self.player.look(shot)
-        self.back = views[0]
-        check(views == [self.back] * 36, "Alt+F and Enter did not deal 36 cards face down")
+        # Before the first deal the slots are empty, each showing its piece of the background.
+        shot = self.seen(lambda shot: len(set(self.player.look(shot))) == 1,
+                         "Alt+F and Enter to deal 36 cards face down")
+        self.back = self.player.look(shot)[0]
         check(self.marked(shot) == [], "a focus mark shows before the keyboard reached a card")
         self.frame = self.player.frame(shot, 0)
 
         self.player.type("Tab")
         self.focus = 0
-        time.sleep(0.3)
-        shot = self.player.shoot()
-        self.check_focus(shot, "Tab from the board")
+        shot = self.seen(lambda shot: self.marked(shot) == [0], "Tab to mark the first card")
         check(self.player.look(shot)[0] == self.back, "the focus mark covered the card's picture")
         lowest = min(contrast(before, after)
                      for before, after in zip(self.frame, self.player.frame(shot, 0)))
@@ -157,28 +163,29 @@ class KeyboardPlayer:
             face = self.turn(first, "space")
             second = pair[1] if pair else self.choose(face, besides=first)
             second_face = self.turn(second, "Return")
-            deadline = time.monotonic() + TURN_OVER + 1
-            while self.player.look()[second] == second_face:
-                check(time.monotonic() < deadline, "the turn was not resolved")
-            time.sleep(0.1)
-            shot = self.player.shoot()
+            shot = self.seen(lambda shot: self.player.look(shot)[first] != face and
+                             self.player.look(shot)[second] != second_face,
+                             "the turn to be resolved", TURN_OVER)
             views = self.player.look(shot)
             self.present = {slot for slot in self.present if views[slot] == self.back}
             self.memory.keep(self.present)
             if second not in self.present and self.present:
                 self.focus = nearest(second, self.present)
             if self.present:
-                self.check_focus(shot, f"the turn of slots {first} and {second}")
+                shot = self.seen(lambda shot: self.marked(shot) == [self.focus],
+                                 f"the focus mark to settle after the turn of slots {first} and "
+                                 f"{second}", seconds=1)
         self.finish()
 
     def finish(self):
         # A lone wild card clears itself; then "You did it!" opens, its button two Tabs away at
         # most.
-        find_window("You did it!", TURN_OVER + 10)
-        time.sleep(0.3)
+        done = find_window("You did it!", 2 * TURN_OVER)
+        wait_until(lambda: run("xdotool", "getactivewindow").strip() == done,
+                   '"You did it!" to take the keyboard')
         self.player.type("Tab space")
-        time.sleep(0.5)
-        check(not shown_windows("You did it!"), 'Tab and Space did not close "You did it!"')
+        wait_until(lambda: not shown_windows("You did it!"),
+                   'Tab and Space to close "You did it!"')
 
         shot = self.player.shoot()
         check(self.marked(shot) == [], "a focus mark shows on the empty board")

@@ -6,22 +6,13 @@ twice the size, pixel for pixel, and so does the board's background."""
 import os
 import re
 import subprocess
-import time
 
 import harness
-from harness import CARD, FRAME, SLOT_MARGIN, SLOT_PITCH, SLOTS_PER_ROW, check, run
+from harness import (BOARD_INSIDE, CARD, FRAME, SLOT_MARGIN, SLOT_PITCH, SLOTS, SLOTS_PER_ROW,
+                     check, icon_sizes, run, slot_place, wait_until)
 
 SCALE = 2
-HERE = os.path.dirname(__file__)
-ASSETS = os.path.join(HERE, "..", "..", "assets")
-BOARD_INSIDE = (411, 408)
-
-
-def icon_sizes():
-    """The sizes the icon is drawn at, read from the program's own header."""
-    with open(os.path.join(HERE, "..", "..", "windows", "icon_sizes.h")) as source:
-        listed = re.search(r"IconSizes\{([\d, ]+)\}", source.read()).group(1)
-    return [int(size) for size in listed.split(",")]
+ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 
 
 def pixels(picture, crop=None):
@@ -54,16 +45,25 @@ def check_scaled_board(game_path, window_manager):
     with harness.game_on_desktop(game_path, window_manager) as player:
         left, top, _, height = harness.window_geometry(player.window)
         inside = (left, top + height - BOARD_INSIDE[1] * SCALE)
-        player.key("ctrl+d")
-        time.sleep(0.5)
-        shot = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], check=True,
-                              capture_output=True, timeout=30).stdout
         size = CARD * SCALE
         back = pixels("cards/back@2x.png")
-        for slot in range(SLOTS_PER_ROW * SLOTS_PER_ROW):
-            x = inside[0] + (SLOT_MARGIN + SLOT_PITCH * (slot % SLOTS_PER_ROW) + FRAME) * SCALE
-            y = inside[1] + (SLOT_MARGIN + SLOT_PITCH * (slot // SLOTS_PER_ROW) + FRAME) * SCALE
-            check(screen_part(shot, x, y, size, size) == back,
+
+        def card_picture(shot, slot):
+            x, y = slot_place(slot)
+            return screen_part(shot, inside[0] + (x + FRAME) * SCALE,
+                               inside[1] + (y + FRAME) * SCALE, size, size)
+
+        player.key("ctrl+d")
+        shots = []
+
+        def dealt():
+            shots[:] = [player.shoot()]
+            return len({card_picture(shots[0], slot) for slot in range(SLOTS)}) == 1
+
+        wait_until(dealt, "the deal")
+        shot = shots[0]
+        for slot in range(SLOTS):
+            check(card_picture(shot, slot) == back,
                   f"slot {slot} does not show the back drawn at scale {SCALE}")
         # The strip right of the last column shows the background.
         strip = (SLOT_MARGIN + SLOT_PITCH * SLOTS_PER_ROW) * SCALE

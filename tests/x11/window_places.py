@@ -3,13 +3,14 @@
 screen reader see it: its place and size, whether it has a task-bar button, whether it carries
 the program's icon, and whether the place the window tells the screen reader is where it is."""
 
-from harness import (ABOUT_TITLE, BOARD_TITLE, accessible_window, arguments, check, extents,
+from harness import (ABOUT_TITLE, BOARD_INSIDE, BOARD_TITLE, accessible_window, arguments, check,
+                     extents,
                      find_window, game_on_desktop, window_geometry, window_property,
                      window_states)
 
 WINDOWS = [
     # title, inside (left, top, width, height), menu bar above it, task-bar button, program icon
-    (BOARD_TITLE, (46, 41, 411, 408), True, True, True),
+    (BOARD_TITLE, (46, 41, *BOARD_INSIDE), True, True, True),
     ("Score", (471, 84, 121, 57), False, False, False),
     (ABOUT_TITLE, (169, 55, 446, 387), False, False, True),
     ("Disclaimer", (115, 126, 446, 91), False, True, True),
