@@ -1,7 +1,6 @@
-#include "windows/about.h"
+#include "support_windows.h"
 #include "windows/board.h"
 #include "windows/program.h"
-#include "windows/results.h"
 #include "windows/score.h"
 
 #include <QFontDatabase>
@@ -35,17 +34,11 @@ QSet<QString> registeredFamilies() {
     }
 }
 
-std::unique_ptr<QWidget> makeWindow(const QString& kind, const Pictures& pictures) {
-    if (kind == QLatin1String("About")) {
-        return std::make_unique<About>(pictures);
+std::unique_ptr<QWidget> openWindow(const QString& kind, const Pictures& pictures) {
+    if (kind == QLatin1String("Score")) {
+        return std::make_unique<Score>();
     }
-    if (kind == QLatin1String("Done")) {
-        return std::make_unique<Done>(pictures, 17);
-    }
-    if (kind == QLatin1String("Winner")) {
-        return std::make_unique<Winner>(pictures, QStringLiteral("3"), QStringLiteral("1"));
-    }
-    return std::make_unique<Score>();
+    return std::unique_ptr<QWidget>(testing::makeWindow(kind, pictures));
 }
 
 } // namespace
@@ -75,7 +68,7 @@ class FirstWindowFontsTest : public QObject {
         QVERIFY(program.screen().board()->isVisible());
         QVERIFY2(registeredFamilies().isEmpty(), "the board registered the bundled faces");
 
-        const std::unique_ptr<QWidget> window = makeWindow(kind, *program.screen().pictures());
+        const std::unique_ptr<QWidget> window = openWindow(kind, *program.screen().pictures());
         window->show();
         const QSet<QString> registered = registeredFamilies();
         QSet<QString> shown;

@@ -1,5 +1,8 @@
 #include "support_windows.h"
 
+#include "windows/about.h"
+#include "windows/results.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -12,7 +15,35 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <utility>
+
 namespace duomatch::testing {
+
+namespace {
+
+using Maker = SecondaryWindow* (*)(const Pictures&);
+
+// clang-format off
+const std::pair<const char*, Maker> Makers[] = {
+    {"About", [](const Pictures& pictures) -> SecondaryWindow* { return new About(pictures); }},
+    {"Disclaimer", [](const Pictures& pictures) -> SecondaryWindow* { return new Disclaimer(pictures); }},
+    {"Done", [](const Pictures& pictures) -> SecondaryWindow* { return new Done(pictures, 18); }},
+    {"Done, 999 tries", [](const Pictures& pictures) -> SecondaryWindow* { return new Done(pictures, 999); }},
+    {"Winner", [](const Pictures& pictures) -> SecondaryWindow* { return new Winner(pictures, "12", "7"); }},
+    {"Winner, a tie", [](const Pictures& pictures) -> SecondaryWindow* { return new Winner(pictures, "7", "7"); }},
+};
+// clang-format on
+
+} // namespace
+
+SecondaryWindow* makeWindow(const QString& kind, const Pictures& pictures) {
+    for (const auto& [name, maker] : Makers) {
+        if (kind == QLatin1String(name)) {
+            return maker(pictures);
+        }
+    }
+    qFatal("no window of the kind %s", qPrintable(kind));
+}
 
 void SecondaryWindowTest::initTestCase() {
     pictures = std::make_unique<Pictures>();

@@ -41,6 +41,12 @@ void click(QWidget* control);
 
 void press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = {});
 
+// A window over the board as the game makes it, by its kind: "About", "Disclaimer", "Done"
+// after a one-player game of 18 tries and "Winner" after a two-player game won 12 to 7; and the
+// same windows after other games, "Done, 999 tries" and "Winner, a tie". The caller owns it; an
+// unknown kind ends the whole run.
+SecondaryWindow* makeWindow(const QString& kind, const Pictures& pictures);
+
 // A missing control ends the whole run: every check on it would be meaningless.
 template <typename Control> Control* control(const QWidget* window, const QString& name) {
     auto* found = window->findChild<Control*>(name);

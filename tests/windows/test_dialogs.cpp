@@ -19,21 +19,6 @@ using namespace duomatch::testing;
 
 namespace {
 
-using Maker = SecondaryWindow* (*)(const Pictures&);
-
-// Each window as the game makes it, Done after a one-player game of 18 tries and Winner after a
-// two-player game won 12 to 7; and the same windows after other games.
-// clang-format off
-const std::pair<const char*, Maker> Makers[] = {
-    {"About", [](const Pictures& pictures) -> SecondaryWindow* { return new About(pictures); }},
-    {"Disclaimer", [](const Pictures& pictures) -> SecondaryWindow* { return new Disclaimer(pictures); }},
-    {"Done", [](const Pictures& pictures) -> SecondaryWindow* { return new Done(pictures, 18); }},
-    {"Done, 999 tries", [](const Pictures& pictures) -> SecondaryWindow* { return new Done(pictures, 999); }},
-    {"Winner", [](const Pictures& pictures) -> SecondaryWindow* { return new Winner(pictures, "12", "7"); }},
-    {"Winner, a tie", [](const Pictures& pictures) -> SecondaryWindow* { return new Winner(pictures, "7", "7"); }},
-};
-// clang-format on
-
 const char* const Kinds[] = {"About", "Disclaimer", "Done", "Winner"};
 
 const QString Rules = QStringLiteral(
@@ -166,7 +151,7 @@ class DialogsTest : public SecondaryWindowTest {
         QFETCH(QString, button);
         StandIn board(static_cast<Qt::Key>(boardKey));
         QVERIFY(QTest::qWaitForWindowExposed(&board.window));
-        window = make(kind);
+        window = makeWindow(kind, *pictures);
         checkBoardBlockedWhileOpen(board, window, control<QWidget>(window, button));
         if (QTest::currentTestFailed()) {
             return;
@@ -431,17 +416,8 @@ class DialogsTest : public SecondaryWindowTest {
     }
 
   private:
-    SecondaryWindow* make(const QString& kind) const {
-        for (const auto& [name, maker] : Makers) {
-            if (kind == QLatin1String(name)) {
-                return maker(*pictures);
-            }
-        }
-        qFatal("no window of the kind %s", qPrintable(kind));
-    }
-
     bool show(const QString& kind) {
-        window = make(kind);
+        window = makeWindow(kind, *pictures);
         window->show();
         return QTest::qWaitForWindowExposed(window);
     }

@@ -1,5 +1,5 @@
 #include "program_fixture.h"
-#include "windows/about.h"
+#include "support_windows.h"
 #include "windows/board.h"
 #include "windows/program.h"
 #include "windows/results.h"
@@ -52,7 +52,7 @@ class WindowStatesTest : public ProgramTest {
         QTest::newRow("board, maximised") << "board" << Qt::WindowMaximized << normal;
         QTest::newRow("board, minimised by its button")
             << "board" << Qt::WindowMinimized << Qt::WindowStates(Qt::WindowMinimized);
-        for (const char* window : {"score", "about", "disclaimer", "done", "winner"}) {
+        for (const char* window : {"score", "About", "Disclaimer", "Done", "Winner"}) {
             QTest::addRow("%s, full screen", window) << window << Qt::WindowFullScreen << normal;
             QTest::addRow("%s, maximised", window) << window << Qt::WindowMaximized << normal;
         }
@@ -124,16 +124,7 @@ class WindowStatesTest : public ProgramTest {
             board->plaTwo->trigger();
             return program->screen().score();
         }
-        const Pictures& pictures = *program->screen().pictures();
-        if (window == QLatin1String("about")) {
-            made = std::make_unique<About>(pictures);
-        } else if (window == QLatin1String("disclaimer")) {
-            made = std::make_unique<Disclaimer>(pictures);
-        } else if (window == QLatin1String("done")) {
-            made = std::make_unique<Done>(pictures, 18);
-        } else {
-            made = std::make_unique<Winner>(pictures, QStringLiteral("3"), QStringLiteral("1"));
-        }
+        made.reset(makeWindow(window, *program->screen().pictures()));
         made->show();
         return made.get();
     }
