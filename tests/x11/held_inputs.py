@@ -41,8 +41,8 @@ def play(player, game):
 
     # Each input is made on a card not seen yet while the second card of a turn is on view; once
     # the turn is over, the card it aimed at is the first card of the next turn. The look at the
-    # card counts only if the second card is still up after it, the pause still on: on a slow
-    # moment the pause may end first, and the input is made again in a later turn.
+    # card counts only if the second card is still up after it, the pause still on, and if the
+    # turn leaves the card on the board; else the input is made again in a later turn.
     turn_up(unseen())
     for way in ("click", "key", "action"):
         for _ in range(3):
@@ -59,7 +59,11 @@ def play(player, game):
             target_state = game.state(target)
             paused = game.state(second) == seen[second]
             game.wait_for_the_turn(second)
-            wait_until(lambda: game.is_up(target), f"the held {way} to turn its card", 3)
+            wait_until(lambda: game.state(target) != game.FACE_DOWN,
+                       f"the held {way} to turn its card", 3)
+            if game.state(target) == game.REMOVED:
+                # A wild card took its partner's twin with it, and that was the card.
+                continue
             seen[target] = game.state(target)
             if paused:
                 check(target_state == game.FACE_DOWN,

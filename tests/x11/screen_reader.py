@@ -169,6 +169,7 @@ def place(slot):
 
 
 def listen(player, game, orca):
+    print("Orca is on; the game deals.")
     game.choose("File", "Deal!")
     orca.until("New deal")
     orca.press(player, "Tab")
@@ -176,6 +177,7 @@ def listen(player, game, orca):
 
     # Cards turned through the screen reader until two face down are known to be a pair; the
     # focused card is left alone, so that the focus moves to the pair.
+    print("Cards turned through the screen reader until a pair is known ...")
     memory = Memory()
     present = game.present()
     while memory.known_pair(present) is None:
@@ -202,6 +204,7 @@ def listen(player, game, orca):
     # The rest of the game, to its end.
     present = game.present()
     memory.keep(present)
+    print(f"The {len(present)} cards left turned to the end of the game ...")
     while len(present) > 1:
         pair = memory.known_pair(present)
         first = pair[0] if pair else memory.choose(present)
