@@ -94,9 +94,9 @@ class Orca:
 
     Orca will not start while another process named orca runs for the same user, such as the
     player's own screen reader or another test's: it runs in a process namespace of its own,
-    where it sees no other Orca and none sees it. Stopping it ends that namespace, with whatever
-    Orca started there and nothing else. A normal user needs a user namespace to make one; root
-    makes it outright."""
+    where it sees no other Orca. Stopping it ends that namespace, with whatever Orca started
+    there and nothing else. A normal user needs a user namespace to make one; root makes it
+    outright."""
 
     def __init__(self, folder, speech):
         self.speech = speech
