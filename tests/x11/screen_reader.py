@@ -9,6 +9,7 @@ the screen reader's own press, to reach the end of the game sooner.
 """
 
 import os
+import re
 import subprocess
 import tempfile
 import time
@@ -124,10 +125,11 @@ class Orca:
     def until(self, words, timeout=5, then=0.0):
         """What was said since last asked, up to the line with the words, and for some seconds
         after it."""
+        heard = words.search if isinstance(words, re.Pattern) else lambda line: words in line
         deadline = time.monotonic() + timeout
         while True:
             said = self.speech.lines()[self.heard:]
-            if any(words in line for line in said):
+            if any(heard(line) for line in said):
                 break
             check(time.monotonic() < deadline, f"Orca did not say {words!r}, but {said}")
             time.sleep(0.05)
@@ -147,11 +149,17 @@ def place(slot):
     return f"Row {slot // 6 + 1}, column {slot % 6 + 1}"
 
 
+def face_down_card(slot):
+    """What Orca says of a face-down card taking the focus: Orca 43 names its role "push button",
+    Orca 48 "button"."""
+    return re.compile(re.escape(f"{place(slot)}, face down") + " (push )?button")
+
+
 def listen(player, game, orca):
     game.choose("File", "Deal!")
     orca.until("New deal")
     orca.press(player, "Tab")
-    tell("Tab onto a face-down card", orca.until(f"{place(0)}, face down push button"))
+    tell("Tab onto a face-down card", orca.until(face_down_card(0)))
 
     # Cards turned through the screen reader until two face down are known to be a pair; the
     # focused card is left alone, so that the focus moves to the pair.
@@ -170,11 +178,11 @@ def listen(player, game, orca):
 
     # The player goes to the pair's cards and turns each with Space.
     game.cards()[first].queryAction().doAction(1)
-    orca.until(f"{place(first)}, face down push button", timeout=10)
+    orca.until(face_down_card(first), timeout=10)
     orca.press(player, "space")
     tell("Space on a face-down card", orca.until(f"{place(first)}, {face}", then=0.5))
     game.cards()[twin].queryAction().doAction(1)
-    orca.until(f"{place(twin)}, face down push button")
+    orca.until(face_down_card(twin))
     orca.press(player, "space")
     tell("Space on its twin", orca.until(f"The pair of {face} removed.", then=0.5))
 
