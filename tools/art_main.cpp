@@ -130,8 +130,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const std::optional<Options> options = parse(QCoreApplication::arguments());
     if (!options) {
-        std::fprintf(stderr,
-                     "usage: duomatch_art FONTS_DIR ASSETS_DIR [--board-preview FILE] [--sheet FILE]\n");
+        std::fputs("usage: duomatch_art FONTS_DIR ASSETS_DIR"
+                   " [--board-preview FILE] [--sheet FILE]\n",
+                   stderr);
         return 2;
     }
     const std::optional<QFont> lettering = loadLettering(options->fonts);
