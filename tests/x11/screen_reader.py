@@ -14,7 +14,7 @@ import subprocess
 import tempfile
 import time
 
-from harness import AccessibleGame, Memory, arguments, check, game_on_desktop
+from harness import AccessibleGame, Memory, arguments, check, game_on_desktop, run, wait_until
 
 SPEECH_SERVER = "speech-dispatcher"
 # A speech-dispatcher output module that writes each message down rather than speak it.
@@ -31,6 +31,9 @@ GenericExecuteSynth "echo \\'$DATA\\' >> {log}"
 GenericLanguage "en" "en" "utf-8"
 AddVoice "en" "MALE1" "en"
 """
+# The events through which Orca hears the focus move and a turn told. Orca 43 asks for them
+# before it says "Screen reader on.", Orca 48 only after.
+HEARD_THROUGH = {"Object:StateChanged:Focused", "Object:StateChanged:Showing"}
 
 
 def main():
@@ -101,6 +104,7 @@ class Orca:
             env=dict(os.environ, SPEECHD_ADDRESS=speech.address),
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.until("Screen reader on.", timeout=30)
+        wait_until(lambda: HEARD_THROUGH <= listened_events(), "Orca to listen", seconds=30)
 
     def stop(self):
         stop(self.process)
@@ -137,6 +141,15 @@ class Orca:
         said = self.speech.lines()[self.heard:]
         self.heard += len(said)
         return said
+
+
+def listened_events():
+    """The events that programs have asked the accessibility bus's registry for."""
+    bus = run("dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+              "/org/a11y/bus", "org.a11y.Bus.GetAddress").strip()
+    reply = run("dbus-send", f"--bus={bus}", "--print-reply", "--dest=org.a11y.atspi.Registry",
+                "/org/a11y/atspi/registry", "org.a11y.atspi.Registry.GetRegisteredEvents")
+    return set(re.findall(r'string "([^"]*)"', reply))
 
 
 def tell(moment, said):
