@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Plays the real program with Debian's screen reader, Orca, listening, its speech going through
 speech-dispatcher to a log instead of a sound card, and checks what a blind player hears: a
-face-down card taking the focus, a card turned up, a pair removed, and the window at the end of
-the game. Prints what Orca said at each of these moments.
+face-down card taking the focus, a card turned up, a pair removed, the outcome of every turn,
+and the window at the end of the game. Prints what Orca said at each of these moments.
 
 The player uses the keyboard for the cards it hears about; the other cards are turned through
 the screen reader's own press, to reach the end of the game sooner.
@@ -212,9 +212,15 @@ def listen(player, game, orca):
         game.wait_for_the_turn(second)
         present = game.present()
         memory.keep(present)
+        if len(present) > 1:
+            # A player hears each turn's outcome out before the next; the last is heard with
+            # the end of the game, before or after its window.
+            heard = "removed." if second not in present else "No match: turned face down again."
+            orca.until(heard, timeout=10)
     said = orca.until("You did it!", timeout=10, then=2)
     end = next(index for index, line in enumerate(said) if "You did it!" in line)
     tell("The end of the game", said[max(end - 3, 0):])
+    check(any("removed." in line for line in said), "Orca did not tell the last turn")
     check(any("You found all the matches in only" in line for line in said[end:]),
           "Orca did not read the tries of the game")
     orca.press(player, "Tab")
