@@ -2,9 +2,9 @@
 // background at scale 1 and again at scales 2 and 3 for screens that scale (named with "@2x" and
 // "@3x" before ".png"), and the program's icon at every size desktops ask for.
 //
-//   duomatch_art ASSETS_DIR [--board-preview FILE] [--sheet FILE]
+//   duomatch_art FONTS_DIR ASSETS_DIR [--board-preview FILE] [--sheet FILE]
 //
-// ASSETS_DIR must already hold fonts/LiberationSans-BoldItalic.ttf, used for the wild cards.
+// The wild cards are lettered with FONTS_DIR/LiberationSans-BoldItalic.ttf, the bundled font.
 
 #include "tools/background.h"
 #include "tools/cards.h"
@@ -75,8 +75,8 @@ bool savePictures(const art::Pictures& pictures, const QDir& assets, const QStri
     return ok;
 }
 
-std::optional<QFont> loadLettering(const QDir& assets) {
-    const QString fontFile = assets.filePath(QStringLiteral("fonts/LiberationSans-BoldItalic.ttf"));
+std::optional<QFont> loadLettering(const QDir& fonts) {
+    const QString fontFile = fonts.filePath(QStringLiteral("LiberationSans-BoldItalic.ttf"));
     const int fontId = QFontDatabase::addApplicationFont(fontFile);
     if (fontId < 0) {
         std::fprintf(stderr, "duomatch_art: cannot load %s\n", qPrintable(fontFile));
@@ -90,6 +90,7 @@ std::optional<QFont> loadLettering(const QDir& assets) {
 }
 
 struct Options {
+    QDir fonts;
     QDir assets;
     QString boardPreviewPath;
     QString sheetPath;
@@ -97,10 +98,12 @@ struct Options {
 
 std::optional<Options> parse(QStringList args) {
     args.removeFirst();
-    if (args.isEmpty()) {
+    if (args.size() < 2) {
         return std::nullopt;
     }
-    Options options{QDir(args.takeFirst()), {}, {}};
+    const QDir fonts(args.takeFirst());
+    const QDir assets(args.takeFirst());
+    Options options{fonts, assets, {}, {}};
     while (args.size() >= 2) {
         const QString option = args.takeFirst();
         if (option == QLatin1String("--board-preview")) {
@@ -127,11 +130,12 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const std::optional<Options> options = parse(QCoreApplication::arguments());
     if (!options) {
-        std::fprintf(stderr,
-                     "usage: duomatch_art ASSETS_DIR [--board-preview FILE] [--sheet FILE]\n");
+        std::fputs("usage: duomatch_art FONTS_DIR ASSETS_DIR"
+                   " [--board-preview FILE] [--sheet FILE]\n",
+                   stderr);
         return 2;
     }
-    const std::optional<QFont> lettering = loadLettering(options->assets);
+    const std::optional<QFont> lettering = loadLettering(options->fonts);
     if (!lettering) {
         return 1;
     }

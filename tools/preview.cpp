@@ -49,6 +49,8 @@ void drawBoard(QPainter& painter, const std::vector<const QImage*>& cards) {
 
 QImage boardPreview(const Pictures& pictures) {
     std::vector<const QImage*> cards;
+    // The faces, the two wild cards and the back.
+    cards.reserve(pictures.faces.size() + 3);
     for (const QImage& face : pictures.faces) {
         cards.push_back(&face);
         cards.push_back(&face);
@@ -74,6 +76,8 @@ QImage contactSheet(const Pictures& pictures) {
     constexpr int Zoom = 3;
     constexpr int Cell = 60 * Zoom + 8;
     std::vector<const QImage*> cards;
+    // The faces, the two wild cards and the back.
+    cards.reserve(pictures.faces.size() + 3);
     for (const QImage& face : pictures.faces) {
         cards.push_back(&face);
     }

@@ -29,8 +29,8 @@ class CardAccessible : public QAccessibleWidget {
     void doAction(const QString& action) override {
         if (action == pressAction()) {
             CardBox* box = card();
-            QMetaObject::invokeMethod(
-                box, [box] { box->press(); }, Qt::QueuedConnection);
+            const auto pressBox = [box] { box->press(); };
+            QMetaObject::invokeMethod(box, pressBox, Qt::QueuedConnection);
         } else {
             QAccessibleWidget::doAction(action);
         }

@@ -17,11 +17,19 @@ void Announcer::announce(const QString& message) {
         return;
     }
     setAccessibleName(message);
-    // Screen readers speak a notification as it comes into view, so each message shows it
-    // anew; with no screen reader listening there is no one to show it to.
+    // With no screen reader listening there is no one to tell.
     if (QAccessible::isActive()) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // A screen reader speaks an announcement whatever has the focus, and whether or not it
+        // reads notifications as they come into view.
+        QAccessibleAnnouncementEvent event(this, message);
+        QAccessible::updateAccessibility(&event);
+#else
+        // Screen readers speak a notification as it comes into view, so each message shows
+        // it anew.
         hide();
         show();
+#endif
     }
     emit announced(message);
 }

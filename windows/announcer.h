@@ -4,8 +4,9 @@
 
 namespace duomatch {
 
-// Tells a screen reader what just happened on the board: a notification that takes no room and
-// draws nothing, so that only a screen reader ever learns of it.
+// Tells a screen reader what just happened on the board: an announcement from Qt 6.8 on, and on
+// older Qt a notification. It takes no room and draws nothing, so that only a screen reader ever
+// learns of it.
 class Announcer : public QWidget {
     Q_OBJECT
 

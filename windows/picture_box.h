@@ -8,8 +8,11 @@ namespace duomatch {
 
 // A still picture in a box of the window's layout, drawn at its natural size from the top-left
 // corner of the box's inside and cut off where the inside ends. On a screen that scales, the
-// picture's drawing for that scale is shown.
+// picture's drawing for that scale is shown. Q_OBJECT gives it a meta-object of its own, so that
+// a lookup by type tells picture boxes from other widgets.
 class PictureBox : public QWidget {
+    Q_OBJECT
+
   public:
     enum class Frame {
         // Two pixels wide, as round the board's card slots.

@@ -9,7 +9,8 @@ window names each score with its player and tells whose turn it is.
 
 import re
 
-from harness import AccessibleGame, Memory, arguments, check, game_on_desktop, wait_until
+from harness import (AccessibleGame, Memory, Role, arguments, check, game_on_desktop,
+                     wait_until)
 
 
 def main():
@@ -26,12 +27,12 @@ class Scores:
     def __init__(self, game):
         self.game = game
         self.window = game.window("Score")
-        self.lights = [game.find(self.window, "label", f"Player {player}'s turn")
+        self.lights = [game.find(self.window, Role.LABEL, f"Player {player}'s turn")
                        for player in (1, 2)]
 
     def points(self):
         points = {}
-        for label in self.game.find_all(self.window, "label"):
+        for label in self.game.find_all(self.window, Role.LABEL):
             found = re.fullmatch(r"Player (\d): (\d+) points?", self.game.name(label))
             if found:
                 points[int(found.group(1))] = int(found.group(2))
@@ -50,7 +51,7 @@ def check_nothing_told(game):
     for slot, card in enumerate(game.cards()):
         check(game.state(slot) == game.FACE_DOWN, f"slot {slot} is not face down after the deal")
         actions = card.queryAction()
-        told.add((card.getRoleName(), card.description, tuple(card.getAttributes()),
+        told.add((card.getRole(), card.description, tuple(card.getAttributes()),
                   tuple((actions.getName(index), actions.getDescription(index),
                          actions.getKeyBinding(index)) for index in range(actions.nActions)),
                   tuple(sorted(card.get_interfaces()))))
@@ -108,11 +109,11 @@ def play(game):
     winner = game.window("The Winner's Circle", seconds=5)
     check(game.present() == [], "cards are left on the board at the end")
     final = scores.points()
-    labels = [game.name(label) for label in game.find_all(winner, "label")]
+    labels = [game.name(label) for label in game.find_all(winner, Role.LABEL)]
     expected = ("Player 1!!!" if final[1] > final[2] else
                 "Player 2!!!" if final[2] > final[1] else "It's a TIE!")
     check(expected in labels, f"the winner's window reads {labels} for the scores {final}")
-    game.press(game.find(winner, "push button", "OK"))
+    game.press(game.find(winner, Role.PUSH_BUTTON, "OK"))
     wait_until(lambda: not game.has_window("The Winner's Circle"), "the winner's window to close")
     try:
         game.choose("File", "Quit")

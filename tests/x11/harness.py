@@ -13,6 +13,16 @@ import tempfile
 import time
 from contextlib import contextmanager
 
+import gi
+
+gi.require_version("Atspi", "2.0")
+# pylint: disable=wrong-import-position
+from gi.repository import Atspi
+
+# Controls are told apart by their role's constant: the names of roles change between releases
+# of AT-SPI (a push button is "button" from 2.56 on).
+Role = Atspi.Role
+
 SCREEN = (800, 600)
 BOARD_TITLE = "VORN Duomatch : Velmora"
 ABOUT_TITLE = "About VORN Duomatch : Velmora"
@@ -263,7 +273,7 @@ def accessible_child(accessible, role, name):
     for child in accessible:
         if child is None:
             continue
-        if child.getRoleName() == role and child.name == name:
+        if child.getRole() == role and child.name == name:
             return child
         found = accessible_child(child, role, name)
         if found is not None:
@@ -321,8 +331,8 @@ class Player:
 
     def choose(self, menu, item):
         """Chooses the item of the board's menu with the mouse."""
-        self.press(BOARD_TITLE, "menu item", menu)
-        self.press(BOARD_TITLE, "menu item", item)
+        self.press(BOARD_TITLE, Role.MENU_ITEM, menu)
+        self.press(BOARD_TITLE, Role.MENU_ITEM, item)
 
     def key(self, keys):
         run("xdotool", "windowactivate", "--sync", self.window)
@@ -421,15 +431,15 @@ class AccessibleGame:
         return self.shown_window(title) is not None
 
     def find(self, root, role, name=None):
-        """The first control under root with the role (as AT-SPI names roles) and name."""
+        """The first control under root with the role and name."""
         found = self.pyatspi.findDescendant(
-            root, lambda control: control.getRoleName() == role and
+            root, lambda control: control.getRole() == role and
             (name is None or self.name(control) == name))
         check(found is not None, f"no {role} {name!r}")
         return found
 
     def find_all(self, root, role):
-        return self.pyatspi.findAllDescendants(root, lambda control: control.getRoleName() == role)
+        return self.pyatspi.findAllDescendants(root, lambda control: control.getRole() == role)
 
     def press(self, control):
         """The control's first action, its default: a push button's press."""
@@ -452,13 +462,14 @@ class AccessibleGame:
 
     def choose(self, menu, item):
         """Chooses the item of the board's menu, as a screen reader's user would."""
-        bar = self.find(self.board, "menu bar")
-        self.press(self.find(self.find(bar, "menu item", menu), "menu item", item))
+        bar = self.find(self.board, Role.MENU_BAR)
+        self.press(self.find(self.find(bar, Role.MENU_ITEM, menu), Role.MENU_ITEM, item))
 
     def cards(self):
         """The board's 36 cards, in the order of their slots."""
         if self._cards is None:
-            self._cards = self.find_all(self.find(self.board, "filler", "Cards"), "push button")
+            self._cards = self.find_all(self.find(self.board, Role.FILLER, "Cards"),
+                                        Role.PUSH_BUTTON)
             check(len(self._cards) == SLOTS, "the board has not 36 cards")
         return self._cards
 

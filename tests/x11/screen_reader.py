@@ -1,19 +1,20 @@
 #!/usr/bin/env python3
 """Plays the real program with Debian's screen reader, Orca, listening, its speech going through
 speech-dispatcher to a log instead of a sound card, and checks what a blind player hears: a
-face-down card taking the focus, a card turned up, a pair removed, and the window at the end of
-the game. Prints what Orca said at each of these moments.
+face-down card taking the focus, a card turned up, a pair removed, the outcome of every turn,
+and the window at the end of the game. Prints what Orca said at each of these moments.
 
 The player uses the keyboard for the cards it hears about; the other cards are turned through
 the screen reader's own press, to reach the end of the game sooner.
 """
 
 import os
+import re
 import subprocess
 import tempfile
 import time
 
-from harness import AccessibleGame, Memory, arguments, check, game_on_desktop
+from harness import AccessibleGame, Memory, arguments, check, game_on_desktop, run, wait_until
 
 SPEECH_SERVER = "speech-dispatcher"
 # A speech-dispatcher output module that writes each message down rather than speak it.
@@ -30,6 +31,9 @@ GenericExecuteSynth "echo \\'$DATA\\' >> {log}"
 GenericLanguage "en" "en" "utf-8"
 AddVoice "en" "MALE1" "en"
 """
+# The events through which Orca hears the focus move and a turn told. Orca 43 asks for them
+# before it says "Screen reader on.", Orca 48 only after.
+HEARD_THROUGH = {"Object:StateChanged:Focused", "Object:StateChanged:Showing"}
 
 
 def main():
@@ -111,6 +115,7 @@ class Orca:
                 env=dict(os.environ, SPEECHD_ADDRESS=speech.address),
                 stdout=out, stderr=subprocess.STDOUT)
         self.until("Screen reader on.", timeout=30)
+        wait_until(lambda: HEARD_THROUGH <= listened_events(), "Orca to listen", seconds=30)
 
     def stop(self):
         stop(self.process)
@@ -143,10 +148,11 @@ class Orca:
     def until(self, words, timeout=5, then=0.0):
         """What was said since last asked, up to the line with the words, and for some seconds
         after it."""
+        heard = words.search if isinstance(words, re.Pattern) else lambda line: words in line
         deadline = time.monotonic() + timeout
         while True:
             said = self.speech.lines()[self.heard:]
-            if any(words in line for line in said):
+            if any(heard(line) for line in said):
                 break
             ended = self.ended()
             check(not ended and time.monotonic() < deadline,
@@ -156,6 +162,15 @@ class Orca:
         said = self.speech.lines()[self.heard:]
         self.heard += len(said)
         return said
+
+
+def listened_events():
+    """The events that programs have asked the accessibility bus's registry for."""
+    bus = run("dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+              "/org/a11y/bus", "org.a11y.Bus.GetAddress").strip()
+    reply = run("dbus-send", f"--bus={bus}", "--print-reply", "--dest=org.a11y.atspi.Registry",
+                "/org/a11y/atspi/registry", "org.a11y.atspi.Registry.GetRegisteredEvents")
+    return set(re.findall(r'string "([^"]*)"', reply))
 
 
 def tell(moment, said):
@@ -168,12 +183,18 @@ def place(slot):
     return f"Row {slot // 6 + 1}, column {slot % 6 + 1}"
 
 
+def face_down_card(slot):
+    """What Orca says of a face-down card taking the focus: Orca 43 names its role "push button",
+    Orca 48 "button"."""
+    return re.compile(re.escape(f"{place(slot)}, face down") + " (push )?button")
+
+
 def listen(player, game, orca):
     print("Orca is on; the game deals.")
     game.choose("File", "Deal!")
     orca.until("New deal")
     orca.press(player, "Tab")
-    tell("Tab onto a face-down card", orca.until(f"{place(0)}, face down push button"))
+    tell("Tab onto a face-down card", orca.until(face_down_card(0)))
 
     # Cards turned through the screen reader until two face down are known to be a pair; the
     # focused card is left alone, so that the focus moves to the pair.
@@ -193,11 +214,11 @@ def listen(player, game, orca):
 
     # The player goes to the pair's cards and turns each with Space.
     game.cards()[first].queryAction().doAction(1)
-    orca.until(f"{place(first)}, face down push button", timeout=10)
+    orca.until(face_down_card(first), timeout=10)
     orca.press(player, "space")
     tell("Space on a face-down card", orca.until(f"{place(first)}, {face}", then=0.5))
     game.cards()[twin].queryAction().doAction(1)
-    orca.until(f"{place(twin)}, face down push button")
+    orca.until(face_down_card(twin))
     orca.press(player, "space")
     tell("Space on its twin", orca.until(f"The pair of {face} removed.", then=0.5))
 
@@ -215,9 +236,15 @@ def listen(player, game, orca):
         game.wait_for_the_turn(second)
         present = game.present()
         memory.keep(present)
+        if len(present) > 1:
+            # A player hears each turn's outcome out before the next; the last is heard with
+            # the end of the game, before or after its window.
+            heard = "removed." if second not in present else "No match: turned face down again."
+            orca.until(heard, timeout=10)
     said = orca.until("You did it!", timeout=10, then=2)
     end = next(index for index, line in enumerate(said) if "You did it!" in line)
     tell("The end of the game", said[max(end - 3, 0):])
+    check(any("removed." in line for line in said), "Orca did not tell the last turn")
     check(any("You found all the matches in only" in line for line in said[end:]),
           "Orca did not read the tries of the game")
     orca.press(player, "Tab")

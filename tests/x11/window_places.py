@@ -3,10 +3,9 @@
 screen reader see it: its place and size, whether it has a task-bar button, whether it carries
 the program's icon, and whether the place the window tells the screen reader is where it is."""
 
-from harness import (ABOUT_TITLE, BOARD_INSIDE, BOARD_TITLE, accessible_window, arguments, check,
-                     extents,
-                     find_window, game_on_desktop, window_geometry, window_property,
-                     window_states)
+from harness import (ABOUT_TITLE, BOARD_INSIDE, BOARD_TITLE, Role, accessible_window, arguments,
+                     check, extents, find_window, game_on_desktop, window_geometry,
+                     window_property, window_states)
 
 WINDOWS = [
     # title, inside (left, top, width, height), menu bar above it, task-bar button, program icon
@@ -22,7 +21,7 @@ def main():
     with game_on_desktop(game, window_manager, accessibility=True) as player:
         player.choose("Players", "Two")
         player.key("ctrl+a")
-        player.press(ABOUT_TITLE, "push button", "Disclaimer")
+        player.press(ABOUT_TITLE, Role.PUSH_BUTTON, "Disclaimer")
         program_icon = window_property(player.window, "_NET_WM_ICON")
         check(program_icon, "the board has no icon")
         for title, inside, menu_bar, task_bar, icon in WINDOWS:

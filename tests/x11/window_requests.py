@@ -7,7 +7,7 @@ above the window it blocks, which takes no input; the score window follows the b
 
 import time
 
-from harness import (ABOUT_TITLE, BOARD_TITLE, above, accessible_child, accessible_window,
+from harness import (ABOUT_TITLE, BOARD_TITLE, Role, above, accessible_child, accessible_window,
                      arguments, check, find_window, game_on_desktop, minimised, run, shown,
                      showing, wait_for, window_geometry, window_states)
 
@@ -51,7 +51,7 @@ def main():
         goes_down_with_the_board(player, ABOUT_TITLE)
         blocks(player, ABOUT_TITLE, BOARD_TITLE, lambda: menu_opens(player, "File", SETTLE))
 
-        player.press(ABOUT_TITLE, "push button", "Disclaimer")
+        player.press(ABOUT_TITLE, Role.PUSH_BUTTON, "Disclaimer")
         refuses_all(player, "Disclaimer")
         goes_down_with_the_board(player, "Disclaimer")
         blocks(player, "Disclaimer", ABOUT_TITLE,
@@ -122,8 +122,8 @@ def blocks(player, title, blocked_title, try_input):
 # Whether a click opens the board's menu, or closes the window, within the time: a short one
 # where it must not.
 def menu_opens(player, menu, seconds=5):
-    player.press(BOARD_TITLE, "menu item", menu)
-    entries = accessible_child(accessible_window(BOARD_TITLE), "menu item", menu)[0]
+    player.press(BOARD_TITLE, Role.MENU_ITEM, menu)
+    entries = accessible_child(accessible_window(BOARD_TITLE), Role.MENU_ITEM, menu)[0]
     opened = wait_for(lambda: showing(entries), seconds)
     if opened:
         player.key("Escape")
@@ -132,7 +132,7 @@ def menu_opens(player, menu, seconds=5):
 
 def closes(player, title, button, seconds=5):
     window = find_window(title)
-    player.press(title, "push button", button)
+    player.press(title, Role.PUSH_BUTTON, button)
     return wait_for(lambda: not shown(window), seconds)
 
 
