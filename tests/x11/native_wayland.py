@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Plays the real game as a native Wayland client of mutter or KWin, the toolkit's Wayland
+platform forced through QT_QPA_PLATFORM: the desktop places the windows, and the game plays all
+the same. A deal, a whole turn by the keyboard, and Ctrl+Q, which ends the game cleanly.
+
+The keys go through the outer X server to the compositor, which hands them to the window it
+has focused; what the cards show is read from the accessibility bus.
+
+Run as `python3 native_wayland.py <game> mutter|kwin`."""
+
+import os
+import subprocess
+import sys
+
+from harness import AccessibleGame, SCREEN, TURN_OVER, check, run, wait_until, wayland_desktop
+
+
+def main():
+    game_path, compositor = sys.argv[1], sys.argv[2]
+    with wayland_desktop(compositor) as host:
+        game = subprocess.Popen([game_path], env=dict(os.environ, QT_QPA_PLATFORM="wayland"))
+        try:
+            play(host)
+            check(game.wait(timeout=10) == 0, "the game did not end cleanly")
+        finally:
+            if game.poll() is None:
+                game.kill()
+    print(f"1 passed, 0 failed ({compositor}, native Wayland)")
+
+
+def play(host):
+    def keys(*names):
+        run("env", f"DISPLAY={host}", "xdotool", "key", *names)
+
+    game = AccessibleGame()
+    # The outer X server gives the keyboard to the window under the pointer: the compositor's.
+    run("env", f"DISPLAY={host}", "xdotool", "mousemove", str(SCREEN[0] - 5), str(SCREEN[1] - 5))
+    wait_until(lambda: game.has_state(game.board, game.pyatspi.STATE_ACTIVE),
+               "the compositor to give the board the keyboard")
+    keys("ctrl+d")
+    wait_until(lambda: game.states() == [game.FACE_DOWN] * len(game.cards()), "the deal")
+    keys("Tab", "space")
+    wait_until(lambda: game.is_up(0), "the first card to turn up")
+    keys("Right", "space")
+    wait_until(lambda: game.is_up(1), "the second card to turn up")
+    wait_until(lambda: not game.is_up(0) and not game.is_up(1), "the turn to end", TURN_OVER + 2)
+    keys("ctrl+q")
+
+
+if __name__ == "__main__":
+    main()
