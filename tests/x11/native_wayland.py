@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Plays the real game as a native Wayland client of mutter or KWin, the toolkit's Wayland
-platform forced through QT_QPA_PLATFORM: the desktop places the windows, and the game plays all
-the same. A deal, a whole turn by the keyboard, and Ctrl+Q, which ends the game cleanly.
+"""Plays the real game as a native Wayland client of mutter or KWin: the toolkit's Wayland
+platform forced through QT_QPA_PLATFORM, or, on a desktop with no X display at all, chosen by
+the game itself. The desktop places the windows, and the game plays all the same: a deal, a
+whole turn by the keyboard, and Ctrl+Q, which ends the game cleanly.
 
 The keys go through the outer X server to the compositor, which hands them to the window it
 has focused; what the cards show is read from the accessibility bus.
 
-Run as `python3 native_wayland.py <game> mutter|kwin`."""
+Run as `python3 native_wayland.py <game> mutter|kwin forced|wayland-only`."""
 
 import os
 import subprocess
@@ -16,16 +17,22 @@ from harness import AccessibleGame, SCREEN, TURN_OVER, check, run, wait_until, w
 
 
 def main():
-    game_path, compositor = sys.argv[1], sys.argv[2]
+    game_path, compositor, choice = sys.argv[1:4]
     with wayland_desktop(compositor) as host:
-        game = subprocess.Popen([game_path], env=dict(os.environ, QT_QPA_PLATFORM="wayland"))
+        environment = dict(os.environ)
+        if choice == "forced":
+            environment["QT_QPA_PLATFORM"] = "wayland"
+        else:
+            for name in ("QT_QPA_PLATFORM", "DISPLAY", "XAUTHORITY"):
+                environment.pop(name, None)
+        game = subprocess.Popen([game_path], env=environment)
         try:
             play(host)
             check(game.wait(timeout=10) == 0, "the game did not end cleanly")
         finally:
             if game.poll() is None:
                 game.kill()
-    print(f"1 passed, 0 failed ({compositor}, native Wayland)")
+    print(f"1 passed, 0 failed ({compositor}, native Wayland, {choice})")
 
 
 def play(host):

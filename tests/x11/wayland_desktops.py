@@ -10,6 +10,7 @@ Run as `python3 wayland_desktops.py <game> mutter|kwin [attached]`: with "attach
 attaches modal windows to the window they block, as GNOME has it, and places them itself."""
 
 import os
+import subprocess
 import sys
 import time
 
@@ -21,6 +22,9 @@ from window_requests import SETTLE, blocks, close, closes, menu_opens
 SCORE_INSIDE = (471, 84, 121, 57)
 ABOUT_INSIDE = (169, 55, 446, 387)
 MINIMISE_CYCLES = 3
+# Score's white ground, as the compositor shows it: mutter greys it a little when the board has
+# the focus.
+NEARLY_WHITE = 240
 
 
 def main():
@@ -31,8 +35,8 @@ def main():
         player = Player(game)
         try:
             size_holds(player, host)
-            score_keeps_its_place(player)
             about_is_modal(player, attached)
+            score_keeps_its_place(player, host)
             one_turn(player)
             player.key("ctrl+q")
             check(player.game.wait(timeout=10) == 0, "the game did not end cleanly")
@@ -41,7 +45,13 @@ def main():
     print(f"1 passed, 0 failed ({compositor}{', attached' if attached else ''})")
 
 
-def score_keeps_its_place(player):
+def screen(host):
+    """What the compositor shows: the outer X server's screen, 8-bit RGB, row by row."""
+    return subprocess.run(["import", "-display", host, "-window", "root", "-depth", "8", "rgb:-"],
+                          check=True, capture_output=True, timeout=30).stdout
+
+
+def score_keeps_its_place(player, host):
     player.choose("Players", "Two")
     score = find_window("Score")
     board = window_geometry(player.window)
@@ -52,7 +62,9 @@ def score_keeps_its_place(player):
     player.click_at(board[0] + 4, board[1] + board[3] - 4)
     check(wait_for(lambda: stacking()[-1] == int(player.window)),
           "a click on the board did not bring it to the top")
-    check(shown(score) and window_geometry(score) == SCORE_INSIDE,
+    check(wait_for(lambda: min(Player.pixel(screen(host), SCORE_INSIDE[0] + 5,
+                                            SCORE_INSIDE[1] + 50)) >= NEARLY_WHITE) and
+          window_geometry(score) == SCORE_INSIDE,
           "Score went out of sight after a click on the board")
     for cycle in range(1, MINIMISE_CYCLES + 1):
         run("xdotool", "windowminimize", player.window)
@@ -66,7 +78,8 @@ def score_keeps_its_place(player):
 
 def about_is_modal(player, attached):
     """About opens at its place, or, attached, over the middle of the board; a close request
-    leaves it open and modal; it blocks the board until its own button closes it."""
+    leaves it open and modal, and so does a minimised board once restored; it blocks the
+    board, and the disclaimer blocks it, until their own buttons close them."""
     player.key("ctrl+a")
     about = find_window(ABOUT_TITLE)
     left, top, width, height = window_geometry(about)
@@ -81,9 +94,27 @@ def about_is_modal(player, attached):
     close(about)
     time.sleep(SETTLE)
     check(shown(about), "a close request closed About")
+    survives_a_minimised_board(player, about)
     blocks(player, ABOUT_TITLE, BOARD_TITLE, lambda: menu_opens(player, "File", SETTLE))
+    player.press(ABOUT_TITLE, "push button", "Disclaimer")
+    blocks(player, "Disclaimer", ABOUT_TITLE,
+           lambda: closes(player, ABOUT_TITLE, "Okay!", SETTLE))
+    check(closes(player, "Disclaimer", "OK"), "OK did not close the disclaimer")
+    check(shown(about), "About closed along with the disclaimer")
     check(closes(player, ABOUT_TITLE, "Okay!"), "Okay! did not close About")
     check(menu_opens(player, "File"), "the board takes no input once About has closed")
+
+
+def survives_a_minimised_board(player, about):
+    """Once the board is back from the task bar, About is back too, where it was. mutter hides
+    it along with the board; KWin leaves it on screen over a minimised board."""
+    place = window_geometry(about)
+    run("xdotool", "windowminimize", player.window)
+    check(wait_for(lambda: minimised(player.window)), "the board did not go down with About open")
+    run("xdotool", "windowactivate", player.window)
+    check(wait_for(lambda: not minimised(player.window) and not minimised(about) and
+                   shown(about) and window_geometry(about) == place),
+          f"About did not come back with the board: it is at {window_geometry(about)}")
 
 
 def one_turn(player):
