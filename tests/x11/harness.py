@@ -140,9 +140,6 @@ def desktop(window_manager="openbox", accessibility=False):
             server.wait()
 
 
-COMPOSITORS = ("mutter", "kwin")
-
-
 def _compositor_command(compositor, folder, socket, session):
     """The compositor nested in the X server of DISPLAY, with a Wayland socket and an XWayland of
     its own, starting the session script once both are up."""
@@ -178,11 +175,14 @@ def _start_compositor(compositor, folder, attached_modal_dialogs):
     report = os.path.join(folder, "session-environment")
     session = os.path.join(folder, "session")
     with open(session, "w") as script:
+        # mutter takes the session's end for its own; the script lasts as long as the test's
+        # folder, since the compositors start it in a process group of its own.
         script.write(f"#!/bin/sh\nenv -0 > {report}.part && mv {report}.part {report}\n"
-                     "exec sleep infinity\n")
+                     f"while [ -e {session} ]; do sleep 1; done\n")
     os.chmod(session, 0o755)
-    settings = dict(os.environ, XDG_CONFIG_HOME=folder,
-                    **_gnome_settings(folder, attached_modal_dialogs))
+    settings = dict(os.environ, XDG_CONFIG_HOME=folder)
+    if compositor == "mutter":
+        settings.update(_gnome_settings(folder, attached_modal_dialogs))
     settings.pop("WAYLAND_DISPLAY", None)
     # In a group of its own, so that the session script and XWayland end along with it.
     compositor_process = subprocess.Popen(
