@@ -77,7 +77,7 @@ def score_keeps_its_place(player, host):
 
 
 def about_is_modal(player, attached):
-    """About opens at its place, or, attached, over the middle of the board; a close request
+    """About opens at its place, or, attached, centred over the board; a close request
     leaves it open and modal, and so does a minimised board once restored; it blocks the
     board, and the disclaimer blocks it, until their own buttons close them."""
     player.key("ctrl+a")
@@ -86,8 +86,9 @@ def about_is_modal(player, attached):
     if attached:
         board = window_geometry(player.window)
         check((width, height) == ABOUT_INSIDE[2:] and
-              abs(left + width // 2 - (board[0] + board[2] // 2)) <= 1,
-              f"About is at {(left, top, width, height)}, not over the middle of the board")
+              abs(left + width // 2 - (board[0] + board[2] // 2)) <= 1 and
+              abs(top + height // 2 - (board[1] + board[3] // 2)) <= 1,
+              f"About is at {(left, top, width, height)}, not centred over the board at {board}")
     else:
         check((left, top, width, height) == ABOUT_INSIDE,
               f"About is at {(left, top, width, height)}, not at {ABOUT_INSIDE}")
