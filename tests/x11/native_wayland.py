@@ -2,7 +2,8 @@
 """Plays the real game as a native Wayland client of mutter or KWin: the toolkit's Wayland
 platform forced through QT_QPA_PLATFORM, or, on a desktop with no X display at all, chosen by
 the game itself. The desktop places the windows, and the game plays all the same: a deal, a
-whole turn by the keyboard, and Ctrl+Q, which ends the game cleanly.
+whole turn by the keyboard, About blocking the board until its own button closes it, and
+Ctrl+Q, which ends the game cleanly.
 
 The keys go through the outer X server to the compositor, which hands them to the window it
 has focused; what the cards show is read from the accessibility bus.
@@ -12,8 +13,11 @@ Run as `python3 native_wayland.py <game> mutter|kwin forced|wayland-only`."""
 import os
 import subprocess
 import sys
+import time
 
-from harness import AccessibleGame, SCREEN, TURN_OVER, check, run, wait_until, wayland_desktop
+from harness import (ABOUT_TITLE, SCREEN, TURN_OVER, AccessibleGame, check, run, wait_until,
+                     wayland_desktop)
+from window_requests import SETTLE
 
 
 def main():
@@ -51,6 +55,17 @@ def play(host):
     keys("Right", "space")
     wait_until(lambda: game.is_up(1), "the second card to turn up")
     wait_until(lambda: not game.is_up(0) and not game.is_up(1), "the turn to end", TURN_OVER + 2)
+    # About blocks the board while it is open, until its own button closes it.
+    keys("ctrl+a")
+    about = game.window(ABOUT_TITLE)
+    present = game.present()
+    game.press(game.cards()[present[0]])
+    time.sleep(SETTLE)
+    check(not game.is_up(present[0]), "a card turned up while About was open")
+    game.press(game.find(about, "push button", "Okay!"))
+    wait_until(lambda: not game.has_window(ABOUT_TITLE), "About to close")
+    wait_until(lambda: game.has_state(game.board, game.pyatspi.STATE_ACTIVE),
+               "the board to have the keyboard again")
     keys("ctrl+q")
 
 
