@@ -4,7 +4,7 @@
 #include "windows/painting.h"
 #include "windows/picture_box.h"
 #include "windows/pictures.h"
-#include "windows/x11_window.h"
+#include "windows/window_states.h"
 
 #include <QLabel>
 #include <QPainter>

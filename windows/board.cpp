@@ -5,7 +5,7 @@
 #include "windows/layout.h"
 #include "windows/pictures.h"
 #include "windows/slot_geometry.h"
-#include "windows/x11_window.h"
+#include "windows/window_states.h"
 
 #include <QApplication>
 #include <QCloseEvent>

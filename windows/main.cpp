@@ -1,3 +1,4 @@
+#include "windows/platform_choice.h"
 #include "windows/program.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int /*argc*/, char** argv) {
     // every window as its X11 class and as its Wayland application id.
     QApplication::setApplicationName(QStringLiteral(DUOMATCH_APP_ID));
     QApplication::setDesktopFileName(QStringLiteral(DUOMATCH_APP_ID));
+    duomatch::preferX11();
     // The game takes no command line, not even the toolkit's own options.
     int argumentCount = 1;
     QApplication application(argumentCount, argv);

@@ -4,6 +4,7 @@
 #include "windows/board.h"
 #include "windows/results.h"
 #include "windows/score.h"
+#include "windows/window_states.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "windows/pictures.h"
 #include "windows/results.h"
 #include "windows/score.h"
-#include "windows/x11_window.h"
+#include "windows/window_states.h"
 
 #include <QEventLoop>
 #include <QLabel>

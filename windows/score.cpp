@@ -66,6 +66,15 @@ Score::Score() : SteadyWindow(Qt::Window, QStringLiteral("Score"), Qt::white, Ta
     placeInside(this, twipRect(7065, 1260, 1815, 855));
 }
 
+void Score::setVisible(bool visible) {
+    if (!visible && isVisible()) {
+        placeWhenHidden_ = geometry();
+    } else if (visible && placeWhenHidden_.isValid()) {
+        setGeometry(placeWhenHidden_);
+    }
+    SteadyWindow::setVisible(visible);
+}
+
 int Score::playerOf(const QObject* control) const {
     for (int player = 1; player <= 2; ++player) {
         if (control == PlayerScore(player)) {

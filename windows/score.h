@@ -2,6 +2,7 @@
 
 #include "windows/steady_window.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -43,8 +44,14 @@ class Score : public SteadyWindow<QWidget> {
     // The player whose score the label is, or 0 for another control.
     int playerOf(const QObject* control) const;
 
+    // The board hides Score while it is minimised and shows it again when restored. Some window
+    // managers (mutter) hand a hidden window back at the place of its frame, a title bar higher
+    // than its inside was, and would open it there: Score comes back where it was when hidden.
+    void setVisible(bool visible) override;
+
   private:
     std::array<QLabel*, 2> scores_{};
+    QRect placeWhenHidden_;
 };
 
 } // namespace duomatch

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "windows/window_states.h"
 #include "windows/x11_window.h"
 
 #include <QCloseEvent>

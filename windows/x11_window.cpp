@@ -1,9 +1,7 @@
 #include "windows/x11_window.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGuiApplication>
-#include <QMetaObject>
 #include <QWidget>
 #include <QWindow>
 #include <xcb/xcb.h>
@@ -13,6 +11,11 @@
 namespace duomatch {
 
 namespace {
+
+xcb_connection_t* x11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
     const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
@@ -27,9 +30,12 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
 
 } // namespace
 
+bool onX11() {
+    return x11Connection() != nullptr;
+}
+
 void keepOffTaskBar(QWidget* window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (connection == nullptr) {
         return;
     }
@@ -41,32 +47,10 @@ void keepOffTaskBar(QWidget* window) {
     xcb_flush(connection);
 }
 
-void refuseStates(QWidget* window, const QEvent* event, Qt::WindowStates refused) {
-    // The window manager minimises and restores a window kept above an owner along with it.
-    if (window->windowHandle() != nullptr && window->windowHandle()->transientParent() != nullptr) {
-        refused &= ~Qt::WindowMinimized;
-    }
-    if (event->type() != QEvent::WindowStateChange || !(window->windowState() & refused)) {
-        return;
-    }
-    // Through the window state alone: showing the window again would write its task-bar state
-    // afresh over the _NET_WM_STATE that the window manager keeps, and drop the modal mark.
-    QMetaObject::invokeMethod(
-        window, [window, refused] { window->setWindowState(window->windowState() & ~refused); },
-        Qt::QueuedConnection);
-}
-
-void keepAbove(QWidget* window, const QWidget* owner) {
-    window->winId();
-    window->windowHandle()->setTransientParent(owner->windowHandle());
-}
-
-void releaseFromOwner(QWidget* window) {
-    window->windowHandle()->setTransientParent(nullptr);
-}
-
 ServerPlaces::ServerPlaces() {
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    if (onX11()) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
 }
 
 bool ServerPlaces::nativeEventFilter(const QByteArray& eventType, void* message,
@@ -84,8 +68,7 @@ bool ServerPlaces::nativeEventFilter(const QByteArray& eventType, void* message,
         })) {
         return false;
     }
-    xcb_connection_t* connection =
-        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_connection_t* connection = x11Connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const auto cookie = xcb_translate_coordinates(connection, report->window, root, 0, 0);
     xcb_translate_coordinates_reply_t* place =

@@ -4,34 +4,19 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-class QEvent;
 class QWidget;
 
-// Working round the habits of X11 window managers.
+// What only an X11 display has: the task-bar flag and the true places of the windows, through
+// the program's own connection to the X server. On any other platform these do nothing.
 
 namespace duomatch {
+
+// Whether the windows are on an X11 display (under a Wayland desktop, through its XWayland).
+bool onX11();
 
 // Keeps the window off the task bar. Window managers forget it while a window is hidden, so call
 // it before every show.
 void keepOffTaskBar(QWidget* window);
-
-// For every window, to call from its changeEvent() with the states it never takes. Window
-// managers offer full screen to any window, fixed size or not, and minimising to windows without
-// a minimise button, which with no task-bar button to bring them back would be lost. The window
-// goes back to the normal state at once, at its place and size; a window kept above an owner
-// goes down only along with it, and comes back with it.
-void refuseStates(QWidget* window, const QEvent* event, Qt::WindowStates refused);
-
-constexpr Qt::WindowStates EveryStateButNormal =
-    Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
-
-// Keeps the window above its owner, so that a click on the owner does not bury it; the window
-// manager minimises and restores it along with its owner. Call before the window is first shown.
-void keepAbove(QWidget* window, const QWidget* owner);
-
-// Frees a window kept above its owner, so that it stays on screen and keeps the program running
-// once its owner has closed.
-void releaseFromOwner(QWidget* window);
 
 // Window managers tell a window where it is with events of their own, which the toolkit takes at
 // their word, and icewm's first one is wrong for a window that asks for a state (off the task

@@ -7,6 +7,8 @@ Each test is run as `python3 <test> <path of the game> [window manager]`, openbo
 import hashlib
 import os
 import re
+import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -162,6 +164,95 @@ def desktop(window_manager="openbox", accessibility=False):
                 helper.kill()
                 helper.wait()
             # Asked to end rather than killed, the server removes its socket and lock file.
+            server.terminate()
+            server.wait()
+
+
+def _compositor_command(compositor, folder, socket, session):
+    """The compositor nested in the X server of DISPLAY, with a Wayland socket and an XWayland of
+    its own, starting the session script once both are up."""
+    if compositor == "mutter":
+        return ["mutter", "--wayland", "--nested", "--wayland-display", socket, session]
+    kwin = shutil.which("kwin_wayland")
+    try:
+        subprocess.run([kwin, "--version"], capture_output=True, timeout=30, check=False)
+    except PermissionError:
+        # Where the file capability that KWin carries cannot be granted (a container), a copy
+        # without it starts; KWin takes its own platform plugin only under its own name.
+        kwin = shutil.copy(kwin, os.path.join(folder, "kwin_wayland"))
+    return [kwin, "--x11-display", os.environ["DISPLAY"], "--xwayland", "--socket", socket,
+            "--width", str(SCREEN[0]), "--height", str(SCREEN[1]), session]
+
+
+def _gnome_settings(folder, attached_modal_dialogs):
+    """Settings of the test's own for mutter (its defaults, or GNOME's attached modal dialogs),
+    read from compiled schemas rather than from any user's settings."""
+    schemas = os.path.join(folder, "schemas")
+    shutil.copytree("/usr/share/glib-2.0/schemas", schemas)
+    os.remove(os.path.join(schemas, "gschemas.compiled"))
+    with open(os.path.join(schemas, "90_duomatch-test.gschema.override"), "w") as override:
+        override.write("[org.gnome.mutter]\n"
+                       f"attach-modal-dialogs={str(attached_modal_dialogs).lower()}\n")
+    run("glib-compile-schemas", schemas)
+    return {"GSETTINGS_SCHEMA_DIR": schemas, "GSETTINGS_BACKEND": "memory"}
+
+
+def _start_compositor(compositor, folder, attached_modal_dialogs):
+    """Starts the compositor, and points DISPLAY, XAUTHORITY and WAYLAND_DISPLAY at its
+    displays as a Wayland desktop points them for the programs started in it."""
+    report = os.path.join(folder, "session-environment")
+    session = os.path.join(folder, "session")
+    with open(session, "w") as script:
+        # mutter takes the session's end for its own; the script lasts as long as the test's
+        # folder, since the compositors start it in a process group of its own.
+        script.write(f"#!/bin/sh\nenv -0 > {report}.part && mv {report}.part {report}\n"
+                     f"while [ -e {session} ]; do sleep 1; done\n")
+    os.chmod(session, 0o755)
+    settings = dict(os.environ, XDG_CONFIG_HOME=folder)
+    if compositor == "mutter":
+        settings.update(_gnome_settings(folder, attached_modal_dialogs))
+    settings.pop("WAYLAND_DISPLAY", None)
+    # In a group of its own, so that the session script and XWayland end along with it.
+    compositor_process = subprocess.Popen(
+        _compositor_command(compositor, folder, "wayland-duomatch", session), env=settings,
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+    if not wait_for(lambda: os.path.exists(report), 30):
+        os.killpg(compositor_process.pid, signal.SIGKILL)
+        raise RuntimeError(f"{compositor} did not start")
+    with open(report) as environment:
+        values = dict(line.partition("=")[::2] for line in environment.read().split("\0") if line)
+    for name in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY"):
+        if values.get(name):
+            os.environ[name] = values[name]
+        else:
+            os.environ.pop(name, None)
+    return compositor_process
+
+
+@contextmanager
+def wayland_desktop(compositor, attached_modal_dialogs=False):
+    """A Wayland desktop of the test's own: the compositor (mutter or kwin) nested in an X server,
+    with its XWayland, and an accessible session bus. While the block lasts, DISPLAY,
+    WAYLAND_DISPLAY and XAUTHORITY point at the compositor's displays, as for any program started
+    on that desktop; the block gets the outer X server, which shows the compositor's screen at
+    its top left and takes the input that the compositor passes on to its native clients."""
+    with tempfile.TemporaryDirectory() as folder:
+        server, display = _start_x_server(folder)
+        os.environ["DISPLAY"] = display
+        os.environ["XDG_RUNTIME_DIR"] = folder
+        stops = []
+        try:
+            bus = _start_session_bus()
+            stops.append(lambda: (bus.kill(), bus.wait()))
+            compositor_process = _start_compositor(compositor, folder, attached_modal_dialogs)
+            stops.append(lambda: (os.killpg(compositor_process.pid, signal.SIGKILL),
+                                  compositor_process.wait()))
+            yield display
+        finally:
+            for stop in reversed(stops):
+                stop()
+            os.environ.pop("WAYLAND_DISPLAY", None)
+            os.environ.pop("XAUTHORITY", None)
             server.terminate()
             server.wait()
 
