@@ -63,6 +63,9 @@ def check_entry(root, app_id, entry):
         icon = os.path.join(root, f"usr/share/icons/hicolor/{size}x{size}/apps/{app_id}.png")
         check(os.path.isfile(icon), f"no {size} x {size} icon")
         check(png_size(icon) == (size, size), f"the {size} x {size} icon is {png_size(icon)}")
+    scalable = os.path.join(root, f"usr/share/icons/hicolor/scalable/apps/{app_id}.svg")
+    check(ElementTree.parse(scalable).getroot().tag == "{http://www.w3.org/2000/svg}svg",
+          "no scalable icon")
     check(os.path.isfile(os.path.join(root, "usr/share/man/man6/duomatch.6.gz")), "no manual page")
 
 

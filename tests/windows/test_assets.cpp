@@ -5,7 +5,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QResource>
+#include <QSvgRenderer>
 #include <QtTest>
 
 #include <vector>
@@ -227,6 +229,29 @@ class TestAssets : public QObject {
         }
         qInfo("closest pair: %s, mean delta E %.1f", qPrintable(closestPair), closest);
         QVERIFY2(closest >= LookAlikeDeltaE, qPrintable(closestPair));
+    }
+
+    // Desktops draw the scalable icon at every size no picture is drawn at, some with Qt's own
+    // SVG renderer, which honours no clip: drawn at 256 pixels it is the largest picture.
+    void scalableIconDrawsAsTheLargestPicture() {
+        QSvgRenderer drawing(QStringLiteral(DUOMATCH_ICONS_DIR "/scalable.svg"));
+        QVERIFY(drawing.isValid());
+        const int size = duomatch::IconSizes.back();
+        QCOMPARE(drawing.viewBox(), QRect(0, 0, size, size));
+        const auto onWhite = [size](const auto& paint) {
+            QImage image(size, size, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            paint(painter);
+            return image;
+        };
+        const QImage rendered = onWhite([&](QPainter& painter) { drawing.render(&painter); });
+        const QImage picture = onWhite([&](QPainter& painter) {
+            painter.drawImage(0, 0, load(QStringLiteral(":/icons/%1.png").arg(size)));
+        });
+        const double difference = meanDeltaE(rendered, picture);
+        qInfo("scalable icon at %d pixels: mean delta E %.2f", size, difference);
+        QVERIFY2(difference < SamePictureDeltaE, qPrintable(QString::number(difference)));
     }
 
     void bundledFontsLoad() {
