@@ -13,6 +13,7 @@ import functools
 import gzip
 import http.server
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -137,10 +138,12 @@ def check_software_centre(root, app_id):
 
 
 def check_hardening(root):
-    """hardening-check on the game. Its Fortify line cannot say yes: the program's only
-    fortifiable calls are libstdc++'s memcpy and memmove, whose sizes no compiler knows. Where the
-    C library's own start files carry no control-flow marking (Debian 12's), the linker must drop
-    the program's, whatever the compiler did."""
+    """hardening-check on the game, and what it cannot see in it. Its Fortify line cannot say yes:
+    the game's only fortifiable calls are libstdc++'s memcpy and memmove, whose sizes no compiler
+    knows. Its stack-clash line says unknown: it looks for the probing loop of a frame of
+    unknown size, and the game's one frame larger than a page is probed by a single store, looked
+    for here. Where the C library's own start files carry no control-flow marking (Debian 12's),
+    the linker drops the game's; the compiler's landing pads are looked for here instead."""
     skips = ["--nofortify"]
     start_file = "/usr/lib/x86_64-linux-gnu/Scrt1.o"
     if os.path.exists(start_file) and "IBT" not in run("readelf", "-n", start_file):
@@ -151,8 +154,13 @@ def check_hardening(root):
                             timeout=120)
     print(report.stdout.strip())
     check(report.returncode == 0, "hardening-check failed")
-    check(int(run("sh", "-c", f"objdump -d {game} | grep -c endbr64")) > 0,
-          "the game is not built with control-flow protection")
+    code = subprocess.run(["objdump", "-d", "--no-show-raw-insn", "-M", "intel", game],
+                          capture_output=True, text=True, check=True, timeout=120).stdout
+    probes = len(re.findall(r"sub +rsp,0x1000\n +[0-9a-f]+:\s+or +QWORD PTR \[rsp\],0x0", code))
+    landing_pads = code.count("endbr64")
+    print(f"stack-clash probes: {probes}; control-flow landing pads: {landing_pads}")
+    check(probes > 0, "the game is not built with stack-clash protection")
+    check(landing_pads > 0, "the game is not built with control-flow protection")
 
 
 def check_game(root, app_id):
