@@ -137,16 +137,27 @@ def check_software_centre(root, app_id):
           f"the catalogue's icons: {sorted(cached)}, {sorted(icons)}")
 
 
+def toolchain_marks_control_flow():
+    """Whether this system's compiler and C library can mark any program as protected."""
+    with tempfile.TemporaryDirectory() as folder:
+        source = os.path.join(folder, "empty.cpp")
+        with open(source, "w") as empty:
+            empty.write("int main() { return 0; }\n")
+        program = os.path.join(folder, "empty")
+        run("g++", "-fcf-protection", source, "-o", program)
+        return "IBT, SHSTK" in run("readelf", "-n", program)
+
+
 def check_hardening(root):
     """hardening-check on the game, and what it cannot see in it. Its Fortify line cannot say yes:
     the game's only fortifiable calls are libstdc++'s memcpy and memmove, whose sizes no compiler
     knows. Its stack-clash line says unknown: it looks for the probing loop of a frame of
     unknown size, and the game's one frame larger than a page is probed by a single store, looked
     for here. Where the C library's own start files carry no control-flow marking (Debian 12's),
-    the linker drops the game's; the compiler's landing pads are looked for here instead."""
+    the linker drops the game's, as it does an empty program's; the compiler's landing pads are
+    looked for here instead."""
     skips = ["--nofortify"]
-    start_file = "/usr/lib/x86_64-linux-gnu/Scrt1.o"
-    if os.path.exists(start_file) and "IBT" not in run("readelf", "-n", start_file):
+    if not toolchain_marks_control_flow():
         skips.append("--nocfprotection")
     game = os.path.join(root, GAME)
     print("$ hardening-check", *skips, GAME)
