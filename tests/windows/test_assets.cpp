@@ -236,9 +236,9 @@ class TestAssets : public QObject {
     void scalableIconDrawsAsTheLargestPicture() {
         QSvgRenderer drawing(QStringLiteral(DUOMATCH_ICONS_DIR "/scalable.svg"));
         QVERIFY(drawing.isValid());
-        const int size = duomatch::IconSizes.back();
+        constexpr int size = duomatch::IconSizes.back();
         QCOMPARE(drawing.viewBox(), QRect(0, 0, size, size));
-        const auto onWhite = [size](const auto& paint) {
+        const auto onWhite = [](const auto& paint) {
             QImage image(size, size, QImage::Format_RGB32);
             image.fill(Qt::white);
             QPainter painter(&image);
