@@ -52,6 +52,10 @@ constexpr double MixedBlocksOfADrawing = 0.1;
 // picture drawn at that size; another card is 12 or more away.
 constexpr double SamePictureDeltaE = 3.0;
 
+// The scalable icon drawn at the largest icon's size is within 0.2 of that picture, whose 256
+// colours are all that part them; the same drawing with its clips left out is 2.6 away.
+constexpr double SameDrawingDeltaE = 1.0;
+
 // Every picture that is drawn for larger scales as well, by its name among the resources.
 QStringList scaledPictureNames() {
     QStringList names;
@@ -251,7 +255,7 @@ class TestAssets : public QObject {
         });
         const double difference = meanDeltaE(rendered, picture);
         qInfo("scalable icon at %d pixels: mean delta E %.2f", size, difference);
-        QVERIFY2(difference < SamePictureDeltaE, qPrintable(QString::number(difference)));
+        QVERIFY2(difference < SameDrawingDeltaE, qPrintable(QString::number(difference)));
     }
 
     void bundledFontsLoad() {
