@@ -7,6 +7,7 @@ checks on the package's files."""
 
 import configparser
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -54,10 +55,17 @@ def check_entry(entry, language):
           f"the game's name is translated into {language}")
 
 
+def language_and_region(tag):
+    """A language tag as gettext catalogues name it (pt_BR, zh_CN) or as newer msgfmt writes it
+    into XML (pt-BR, zh-Hans-CN), without its script: ("pt", "br"), ("zh", "cn")."""
+    return tuple(part.lower() for part in re.split("[-_]", tag) if len(part) != 4)
+
+
 def check_metainfo(component, language):
     for path in METAINFO_TEXTS:
         english = [text for text in component.iterfind(path) if XML_LANG not in text.attrib]
-        translated = [text for text in component.iterfind(path) if text.get(XML_LANG) == language]
+        translated = [text for text in component.iterfind(path) if XML_LANG in text.attrib and
+                      language_and_region(text.get(XML_LANG)) == language_and_region(language)]
         check(len(translated) == len(english),
               f"{len(translated)} of the metainfo's {len(english)} {path} are in {language}")
         for original, translation in zip(english, translated):
