@@ -13,6 +13,7 @@ import functools
 import gzip
 import http.server
 import os
+import platform
 import re
 import struct
 import subprocess
@@ -155,10 +156,15 @@ def check_hardening(root):
     unknown size, and the game's one frame larger than a page is probed by a single store, looked
     for here. Where the C library's own start files carry no control-flow marking (Debian 12's),
     the linker drops the game's, as it does an empty program's; the compiler's landing pads are
-    looked for here instead."""
+    looked for here instead. Newer hardening-checks also look for arm64's branch protection,
+    which no other processor has."""
     skips = ["--nofortify"]
     if not toolchain_marks_control_flow():
         skips.append("--nocfprotection")
+    usage = subprocess.run(["hardening-check", "--help"], capture_output=True, text=True,
+                           timeout=60)
+    if "--nobranchprotection" in usage.stdout + usage.stderr and platform.machine() != "aarch64":
+        skips.append("--nobranchprotection")
     game = os.path.join(root, GAME)
     print("$ hardening-check", *skips, GAME)
     report = subprocess.run(["hardening-check", *skips, game], capture_output=True, text=True,
