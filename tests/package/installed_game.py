@@ -91,12 +91,14 @@ def check_metainfo(root, app_id, version):
           "the metainfo launches another desktop entry")
     check(component.find("releases/release").get("version") == version,
           f"the newest release in the metainfo is not the package's version {version}")
-    # The screenshots are the README's pictures, published under the same names.
+    # The screenshots are pictures of docs/, published under the same names.
     for image in component.iterfind("screenshots/screenshot/image"):
         picture = os.path.join(DOCS, image.text.rsplit("/", 1)[1])
         check(os.path.isfile(picture), f"{image.text} is not a picture of docs/")
         size = (int(image.get("width")), int(image.get("height")))
         check(size == png_size(picture), f"{image.text} is not {size} as the metainfo says")
+        # What software centres show best: 16:9, and wide enough to be drawn at a scale of 2.
+        check(size[0] * 9 == size[1] * 16 and size[0] >= 1248, f"{image.text} is {size}")
 
 
 class QuietDocs(http.server.SimpleHTTPRequestHandler):
