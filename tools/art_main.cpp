@@ -15,7 +15,9 @@
 #include "tools/portrait.h"
 #include "tools/preview.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -82,8 +84,9 @@ bool savePictures(const art::Pictures& pictures, const QDir& assets, const QStri
 // size, so that a desktop draws it at any size as the largest picture looks.
 bool saveScalableIcon(const QString& path) {
     const int size = art::IconSizes.back();
+    QBuffer drawing;
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&drawing);
     svg.setSize(QSize(size, size));
     svg.setViewBox(QRect(0, 0, size, size));
     svg.setTitle(QStringLiteral("Duomatch"));
@@ -91,11 +94,21 @@ bool saveScalableIcon(const QString& path) {
     art::ClippedPaths clipped(svg);
     QPainter painter;
     if (!painter.begin(&clipped)) {
-        std::fprintf(stderr, "duomatch_art: cannot write %s\n", qPrintable(path));
+        std::fprintf(stderr, "duomatch_art: cannot draw %s\n", qPrintable(path));
         return false;
     }
     art::paintSmoothIcon(painter, size);
-    return painter.end();
+    painter.end();
+    // Qt 6.4 writes a second space before the version that later Qt does not: without it the
+    // file is the same whichever Qt draws it.
+    QByteArray text = drawing.data();
+    text.replace("\"  version=", "\" version=");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+        std::fprintf(stderr, "duomatch_art: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
 }
 
 std::optional<QFont> loadLettering(const QDir& assets) {
