@@ -124,7 +124,7 @@ def check_screenshots_served(metainfo):
 
 
 def check_software_centre(root, app_id):
-    """The catalogue that Debian's archive makes from the package, as software centres read it."""
+    """A catalogue made from the package as the archive makes them for software centres."""
     with tempfile.TemporaryDirectory() as out:
         validate("appstreamcli", "compose", "--no-net", "--origin=duomatch", "--prefix=/usr",
                  f"--result-root={out}", root)
@@ -155,8 +155,8 @@ def check_hardening(root):
     """hardening-check on the game, and what it cannot see in it. Its Fortify line cannot say yes:
     the game's only fortifiable calls are libstdc++'s memcpy and memmove, whose sizes no compiler
     knows. Its stack-clash line says unknown: it looks for the probing loop of a frame of
-    unknown size, and the game's one frame larger than a page is probed by a single store, looked
-    for here. Where the C library's own start files carry no control-flow marking (Debian 12's),
+    unknown size, and the game's frames larger than a page (one so far) are probed by a single
+    store, looked for here. Where the C library's own start files carry no control-flow marking (Debian 12's),
     the linker drops the game's, as it does an empty program's; the compiler's landing pads are
     looked for here instead. Newer hardening-checks also look for arm64's branch protection,
     which no other processor has."""
