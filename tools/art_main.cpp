@@ -1,6 +1,7 @@
 // Draws every picture of the game and writes them as 8-bit indexed PNG files: each card and the
 // background at scale 1 and again at scales 2 and 3 for screens that scale (named with "@2x" and
-// "@3x" before ".png"), and the program's icon at every size desktops ask for.
+// "@3x" before ".png"), and the program's icon at every size desktops ask for, and once more as a
+// scalable drawing (icons/scalable.svg) for the sizes between.
 //
 //   duomatch_art FONTS_DIR ASSETS_DIR [--board-preview FILE] [--sheet FILE]
 //
@@ -8,16 +9,20 @@
 
 #include "tools/background.h"
 #include "tools/cards.h"
+#include "tools/clipped_paths.h"
 #include "tools/icon.h"
 #include "tools/palette.h"
 #include "tools/portrait.h"
 #include "tools/preview.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QSvgGenerator>
 
 #include <cstdio>
 #include <optional>
@@ -73,6 +78,37 @@ bool savePictures(const art::Pictures& pictures, const QDir& assets, const QStri
     ok &= save(pictures.back, path(QStringLiteral("cards/back")));
     ok &= save(pictures.background, path(QStringLiteral("background")));
     return ok;
+}
+
+// The smooth icon's drawing code painted once more as SVG paths, on a canvas of the largest icon's
+// size, so that a desktop draws it at any size as the largest picture looks.
+bool saveScalableIcon(const QString& path) {
+    const int size = art::IconSizes.back();
+    QBuffer drawing;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&drawing);
+    svg.setSize(QSize(size, size));
+    svg.setViewBox(QRect(0, 0, size, size));
+    svg.setTitle(QStringLiteral("Duomatch"));
+    svg.setDescription(QStringLiteral("The icon of Duomatch, a pair-matching memory card game"));
+    art::ClippedPaths clipped(svg);
+    QPainter painter;
+    if (!painter.begin(&clipped)) {
+        std::fprintf(stderr, "duomatch_art: cannot draw %s\n", qPrintable(path));
+        return false;
+    }
+    art::paintSmoothIcon(painter, size);
+    painter.end();
+    // Qt 6.4 writes a second space before the version that later Qt does not: without it the
+    // file is the same whichever Qt draws it.
+    QByteArray text = drawing.data();
+    text.replace("\"  version=", "\" version=");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+        std::fprintf(stderr, "duomatch_art: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
 }
 
 std::optional<QFont> loadLettering(const QDir& fonts) {
@@ -146,6 +182,7 @@ int main(int argc, char** argv) {
         ok &= save(icon, options->assets.filePath(QStringLiteral("icons/%1.png").arg(size)));
         pictures.icons.push_back(icon);
     }
+    ok &= saveScalableIcon(options->assets.filePath(QStringLiteral("icons/scalable.svg")));
     // Each scale is drawn by the same code at that scale, never resampled from another.
     for (const int scale : {2, 3}) {
         ok &= savePictures(drawPictures(scale, *lettering), options->assets,

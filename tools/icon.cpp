@@ -228,10 +228,9 @@ void drawSimpleMayor(QPainter& painter, const QRect& inside) {
     painter.restore();
 }
 
-QImage drawSmoothIcon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
+} // namespace
+
+void paintSmoothIcon(QPainter& painter, int size) {
     painter.setRenderHint(QPainter::Antialiasing);
     // The cards lie where they lie on the 32 pixel icon.
     const qreal u = size / static_cast<qreal>(LargestPixelIcon);
@@ -247,11 +246,7 @@ QImage drawSmoothIcon(int size) {
     } else {
         drawFaceCard(painter, face);
     }
-    painter.end();
-    return image;
 }
-
-} // namespace
 
 QImage drawIcon(int size) {
     for (const std::vector<const char*>* rows : {&Icon16, &Icon22, &Icon24, &Icon32}) {
@@ -259,7 +254,11 @@ QImage drawIcon(int size) {
             return drawPixelIcon(*rows);
         }
     }
-    return drawSmoothIcon(size);
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintSmoothIcon(painter, size);
+    return image;
 }
 
 int iconColours(int size) {

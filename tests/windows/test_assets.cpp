@@ -5,7 +5,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QResource>
+#include <QSvgRenderer>
 #include <QtTest>
 
 #include <vector>
@@ -49,6 +51,10 @@ constexpr double MixedBlocksOfADrawing = 0.1;
 // A drawing at scale 2 or 3, smoothly brought down to the natural size, is within 2 of the
 // picture drawn at that size; another card is 12 or more away.
 constexpr double SamePictureDeltaE = 3.0;
+
+// The scalable icon drawn at the largest icon's size is within 0.2 of that picture, whose 256
+// colours are all that part them; the same drawing with its clips left out is 2.6 away.
+constexpr double SameDrawingDeltaE = 1.0;
 
 // Every picture that is drawn for larger scales as well, by its name among the resources.
 QStringList scaledPictureNames() {
@@ -227,6 +233,29 @@ class TestAssets : public QObject {
         }
         qInfo("closest pair: %s, mean delta E %.1f", qPrintable(closestPair), closest);
         QVERIFY2(closest >= LookAlikeDeltaE, qPrintable(closestPair));
+    }
+
+    // Desktops draw the scalable icon at every size no picture is drawn at, some with Qt's own
+    // SVG renderer, which honours no clip: drawn at 256 pixels it is the largest picture.
+    void scalableIconDrawsAsTheLargestPicture() {
+        QSvgRenderer drawing(QStringLiteral(DUOMATCH_ICONS_DIR "/scalable.svg"));
+        QVERIFY(drawing.isValid());
+        constexpr int size = duomatch::IconSizes.back();
+        QCOMPARE(drawing.viewBox(), QRect(0, 0, size, size));
+        const auto onWhite = [](const auto& paint) {
+            QImage image(size, size, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            paint(painter);
+            return image;
+        };
+        const QImage rendered = onWhite([&](QPainter& painter) { drawing.render(&painter); });
+        const QImage picture = onWhite([&](QPainter& painter) {
+            painter.drawImage(0, 0, load(QStringLiteral(":/icons/%1.png").arg(size)));
+        });
+        const double difference = meanDeltaE(rendered, picture);
+        qInfo("scalable icon at %d pixels: mean delta E %.2f", size, difference);
+        QVERIFY2(difference < SameDrawingDeltaE, qPrintable(QString::number(difference)));
     }
 
     void bundledFontsLoad() {
