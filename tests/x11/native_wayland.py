@@ -15,8 +15,8 @@ import subprocess
 import sys
 import time
 
-from harness import (ABOUT_TITLE, SCREEN, TURN_OVER, AccessibleGame, check, run, wait_until,
-                     wayland_desktop)
+from harness import (ABOUT_TITLE, SCREEN, TURN_OVER, AccessibleGame, Role, check, run,
+                     wait_until, wayland_desktop)
 from window_requests import SETTLE
 
 
@@ -62,7 +62,7 @@ def play(host):
     game.press(game.cards()[present[0]])
     time.sleep(SETTLE)
     check(not game.is_up(present[0]), "a card turned up while About was open")
-    game.press(game.find(about, "push button", "Okay!"))
+    game.press(game.find(about, Role.PUSH_BUTTON, "Okay!"))
     wait_until(lambda: not game.has_window(ABOUT_TITLE), "About to close")
     wait_until(lambda: game.has_state(game.board, game.pyatspi.STATE_ACTIVE),
                "the board to have the keyboard again")

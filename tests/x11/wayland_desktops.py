@@ -14,7 +14,7 @@ import subprocess
 import sys
 import time
 
-from harness import (ABOUT_TITLE, BOARD_TITLE, AccessibleGame, Player, TURN_OVER, check,
+from harness import (ABOUT_TITLE, BOARD_TITLE, AccessibleGame, Player, Role, TURN_OVER, check,
                      find_window, minimised, run, shown, stacking, wait_for, wait_until,
                      wayland_desktop, window_geometry, window_states)
 from window_requests import SETTLE, blocks, close, closes, menu_opens
@@ -97,7 +97,7 @@ def about_is_modal(player, attached):
     check(shown(about), "a close request closed About")
     survives_a_minimised_board(player, about)
     blocks(player, ABOUT_TITLE, BOARD_TITLE, lambda: menu_opens(player, "File", SETTLE))
-    player.press(ABOUT_TITLE, "push button", "Disclaimer")
+    player.press(ABOUT_TITLE, Role.PUSH_BUTTON, "Disclaimer")
     blocks(player, "Disclaimer", ABOUT_TITLE,
            lambda: closes(player, ABOUT_TITLE, "Okay!", SETTLE))
     check(closes(player, "Disclaimer", "OK"), "OK did not close the disclaimer")
