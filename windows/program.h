@@ -10,6 +10,11 @@
 
 namespace duomatch {
 
+// Whether the toolkit can reach the graphical session it opens the windows in: without one it
+// would abort with advice about reinstalling. Another platform than X11 asked for by name is
+// left for the toolkit to judge.
+bool graphicalSessionReachable();
+
 // The running game: the rules, the windows they act on, and the routes from the board's
 // clicks and commands to the rules.
 class Program {
@@ -26,6 +31,7 @@ class Program {
   private:
     using Request = std::function<void()>;
 
+    void takeFromBoard(Request request);
     void take(Request request);
     void followBoardSize(bool minimised);
     void shutdown();
