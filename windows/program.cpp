@@ -70,11 +70,17 @@ void Program::start() {
 
 // A screen reader reaches the board's cards and menus past the window system, even under a
 // modal window or while the board is minimised, where no click or key can reach them: what the
-// board could not take from the player is turned away.
+// board could not take from the player is turned away. A request held through a turn meets the
+// guard again when it is carried out, since the board may have been minimised meanwhile.
 void Program::takeFromBoard(Request request) {
-    if (takesInput(screen_.board())) {
-        take(std::move(request));
+    if (!takesInput(screen_.board())) {
+        return;
     }
+    take([this, request = std::move(request)] {
+        if (takesInput(screen_.board())) {
+            request();
+        }
+    });
 }
 
 // Every click, key and command reaches the rules through here, one at a time. The pause of a

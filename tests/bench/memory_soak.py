@@ -64,6 +64,9 @@ def play_a_game(player, game):
             first = memory.choose(present)
             face = game.turn_up(first)
             memory.saw(first, face)
+            if len(game.present()) < 2:
+                # The lone wild card, turned last, leaves by itself.
+                break
             second = memory.choose(game.present(), face, besides=first)
         else:
             first, second = pair

@@ -114,6 +114,40 @@ class InputGuardsTest : public ProgramTest {
                             [](const CardBox* card) { return card->isHidden(); }));
     }
 
+    void aChoiceHeldThroughATurnIsTurnedAwayOnceTheBoardIsMinimised_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("Two") << "Two";
+        QTest::newRow("About") << "About";
+    }
+
+    // Chosen during the pause, the choice waits for the turn's end; the board, minimised
+    // meanwhile, would have the score window or About on the screen by itself.
+    void aChoiceHeldThroughATurnIsTurnedAwayOnceTheBoardIsMinimised() {
+        QFETCH(QString, entry);
+        QAction* action = entry == QLatin1String("Two") ? board->plaTwo : board->hlpAbout;
+        layOut("AABB.. ...... ...... ...... ...... ......");
+        clickSlots({0});
+        duringPause = [&] {
+            doPress(menuEntry(action));
+            QCoreApplication::processEvents();
+            board->showMinimized();
+        };
+        bool aboutOpened = false;
+        answerModal([&](QWidget* about) {
+            aboutOpened = true;
+            clickButton(about, QStringLiteral("Command2"));
+        });
+        clickSlots({1});
+        QCoreApplication::processEvents();
+        forgetWatches();
+        QVERIFY(board->isMinimized());
+        QVERIFY(!aboutOpened);
+        QCOMPARE(program->game().state().Players, 1);
+        QVERIFY(!board->plaTwo->isChecked());
+        const Score* score = program->screen().score();
+        QVERIFY(score == nullptr || !score->isVisible());
+    }
+
     // The window system keeps About from the player while its Disclaimer is open; its buttons,
     // pressed by a screen reader, neither open a second Disclaimer nor close About beneath it.
     void aboutsButtonsAreTurnedAwayUnderItsDisclaimer_data() {

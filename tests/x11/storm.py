@@ -202,8 +202,12 @@ class Storm:
         name = random_events.choice(BUTTONS[title])
         by_mouse = random_events.random() < 0.5
         history.append(f"{'click' if by_mouse else 'screen reader presses'} {title} > {name}")
-        button = self.find(window, self.at.ROLE_PUSH_BUTTON, name)
-        if by_mouse:
+        button = self.at.findDescendant(window, lambda control: control.getRole() ==
+                                        self.at.ROLE_PUSH_BUTTON and self.name(control) == name)
+        if button is None:
+            # The window closed since it was found: a press of its last button takes a moment.
+            history.append(f"{title} had gone")
+        elif by_mouse:
             self.click_control(button)
         else:
             button.queryAction().doAction(0)
