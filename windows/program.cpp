@@ -15,11 +15,6 @@
 
 namespace duomatch {
 
-namespace {
-
-constexpr int PixmapCacheKilobytes = 64;
-
-} // namespace
 
 bool graphicalSessionReachable() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
@@ -37,12 +32,12 @@ Program::Program(QtScreen::Pause pause) : screen_(std::move(pause)) {}
 
 void Program::start() {
     installAccessibleInterfaces();
-    // The style draws a button's bevel once and keeps the drawing, found again by the palette of
-    // the button's window. Every window over the board is made afresh each time it opens, with a
-    // palette of its own, so nothing kept for an earlier one is ever drawn again; under the
-    // toolkit's own bound such drawings would pile up to megabytes. This bound holds what the
-    // windows on screen use.
-    QPixmapCache::setCacheLimit(PixmapCacheKilobytes);
+    // The style would draw a button's bevel once and keep the drawing, to be found again by the
+    // palette of the button's window. Every window over the board is made afresh each time it
+    // opens, with a palette of its own, so nothing kept for an earlier one would ever be drawn
+    // again: kept, such drawings would pile up to the toolkit's bound of megabytes, and even a
+    // small bound churns the heap. Drawn afresh, a bevel costs next to nothing.
+    QPixmapCache::setCacheLimit(0);
     game_.startUp();
     Board* board = screen_.board();
     QObject::connect(board, &Board::cardClicked, board,
