@@ -15,7 +15,6 @@
 
 namespace duomatch {
 
-
 bool graphicalSessionReachable() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if ((!platform.isEmpty() && !platform.startsWith("xcb")) ||
