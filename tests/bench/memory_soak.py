@@ -88,7 +88,7 @@ with game_on_desktop(GAME, "openbox", accessibility=True) as player:
     change_mode(game, 2)
     change_mode(game, 1)
     start = settled(pid)
-    print(f"after the warm-up: {start} kB")
+    print(f"after the warm-up: {start} kB", flush=True)
     for _ in range(OPENINGS):
         open_about_and_disclaimer(player)
     about = settled(pid)
@@ -97,8 +97,10 @@ with game_on_desktop(GAME, "openbox", accessibility=True) as player:
         change_mode(game, 2 if change % 2 == 0 else 1)
     modes = settled(pid)
     print(f"after {MODE_CHANGES} mode changes: {modes} kB ({modes - about:+} kB)")
-    for _ in range(GAMES):
+    for played in range(1, GAMES + 1):
         play_a_game(player, game)
+        if played % 10 == 0 and played < GAMES:
+            print(f"  after {played} games: {private_dirty(pid)} kB", flush=True)
     games = settled(pid)
     print(f"after {GAMES} games: {games} kB ({games - modes:+} kB)")
     print(f"in all: {games - start:+} kB")
