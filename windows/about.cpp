@@ -1,5 +1,6 @@
 #include "windows/about.h"
 
+#include "windows/input_guard.h"
 #include "windows/layout.h"
 #include "windows/painting.h"
 #include "windows/picture_box.h"
@@ -123,6 +124,10 @@ void About::addButtons() {
     QPushButton* disclaimer = addButton(QStringLiteral("Command1"), twipRect(1260, 5370, 1695, 390),
                                         QStringLiteral("Disclaimer"));
     connect(disclaimer, &QPushButton::clicked, this, [this] {
+        // Pressed again while its Disclaimer is open, by a screen reader, it would open another.
+        if (!takesInput(this)) {
+            return;
+        }
         auto* window = new Disclaimer(pictures_);
         keepAbove(window, this);
         window->exec();

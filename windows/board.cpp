@@ -133,18 +133,16 @@ Board::Board(const Pictures& pictures)
     filQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     // Plain checkable entries, since menus draw the entries of an exclusive group with a round
-    // bullet instead of a check mark. The mark moves when the rules say so; choosing the mode
-    // already chosen unchecks its entry as it is triggered, and the entry takes its mark back.
+    // bullet instead of a check mark. The marks are the rules' to set: triggering an entry turns
+    // its mark over before anyone has decided on the choice, and that is undone at once, so that
+    // a choice turned away, or of the mode already chosen, leaves the marks as they were.
     QMenu* mnuPlayers = menuBar()->addMenu(QStringLiteral("&Players"));
     plaOne = mnuPlayers->addAction(QStringLiteral("One"));
     plaTwo = mnuPlayers->addAction(QStringLiteral("Two"));
     for (QAction* mode : {plaOne, plaTwo}) {
         mode->setCheckable(true);
-        connect(mode, &QAction::triggered, mode, [mode](bool checked) {
-            if (!checked) {
-                mode->setChecked(true);
-            }
-        });
+        connect(mode, &QAction::triggered, mode,
+                [mode](bool checked) { mode->setChecked(!checked); });
     }
     plaOne->setChecked(true);
 

@@ -2,12 +2,13 @@
 
 #include "windows/accessible.h"
 #include "windows/board.h"
+#include "windows/input_guard.h"
 #include "windows/results.h"
 #include "windows/score.h"
 #include "windows/window_states.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QPixmapCache>
 
 namespace duomatch {
 
@@ -15,24 +16,50 @@ Program::Program(QtScreen::Pause pause) : screen_(std::move(pause)) {}
 
 void Program::start() {
     installAccessibleInterfaces();
+    // The style would draw a button's bevel once and keep the drawing, to be found again by the
+    // palette of the button's window. Every window over the board is made afresh each time it
+    // opens, with a palette of its own, so nothing kept for an earlier one would ever be drawn
+    // again: kept, such drawings would pile up to the toolkit's bound of megabytes, and even a
+    // small bound churns the heap. Drawn afresh, a bevel costs next to nothing.
+    QPixmapCache::setCacheLimit(0);
     game_.startUp();
     Board* board = screen_.board();
     QObject::connect(board, &Board::cardClicked, board,
-                     [this](int slot) { take([this, slot] { game_.clickCard(slot); }); });
+                     [this](int slot) { takeFromBoard([this, slot] { game_.clickCard(slot); }); });
     QObject::connect(board->filDeal, &QAction::triggered, board,
-                     [this] { take([this] { game_.deal(); }); });
+                     [this] { takeFromBoard([this] { game_.deal(); }); });
     QObject::connect(board->filQuit, &QAction::triggered, board,
-                     [this] { take([this] { shutdown(); }); });
+                     [this] { takeFromBoard([this] { shutdown(); }); });
     QObject::connect(board->plaOne, &QAction::triggered, board,
-                     [this] { take([this] { game_.choosePlayers(1); }); });
+                     [this] { takeFromBoard([this] { game_.choosePlayers(1); }); });
     QObject::connect(board->plaTwo, &QAction::triggered, board,
-                     [this] { take([this] { game_.choosePlayers(2); }); });
-    QObject::connect(board->hlpAbout, &QAction::triggered, board,
-                     [this] { take([this] { screen_.openAbout(); }); });
+                     [this] { takeFromBoard([this] { game_.choosePlayers(2); }); });
+    // About runs an event loop of its own until it closes. Opened from the event loop rather than
+    // inside the trigger, it keeps nobody who chose it waiting: a screen reader waits for the
+    // answer to its action.
+    QObject::connect(
+        board->hlpAbout, &QAction::triggered, board,
+        [this] { takeFromBoard([this] { screen_.openAbout(); }); }, Qt::QueuedConnection);
+    // The window system lets no close request through to a board that a modal window blocks.
     QObject::connect(board, &Board::closeRequested, board,
                      [this] { take([this] { shutdown(); }); });
     QObject::connect(board, &Board::minimisedChanged, board,
                      [this](bool minimised) { followBoardSize(minimised); });
+}
+
+// A screen reader reaches the board's cards and menus past the window system, even under a
+// modal window or while the board is minimised, where no click or key can reach them: what the
+// board could not take from the player is turned away. A request held through a turn meets the
+// guard again when it is carried out, since the board may have been minimised meanwhile.
+void Program::takeFromBoard(Request request) {
+    if (!takesInput(screen_.board())) {
+        return;
+    }
+    take([this, request = std::move(request)] {
+        if (takesInput(screen_.board())) {
+            request();
+        }
+    });
 }
 
 // Every click, key and command reaches the rules through here, one at a time. The pause of a
@@ -41,9 +68,7 @@ void Program::start() {
 // waits and follows, in order, as a held click does. Tearing the windows down in the middle of a
 // turn would pull them from under the rules, so a close waits too.
 void Program::take(Request request) {
-    // A modal window blocks the board's clicks and keys; a screen reader's press on the board
-    // is turned away as they are.
-    if (shutDown_ || QApplication::activeModalWidget() != nullptr) {
+    if (shutDown_) {
         return;
     }
     held_.push_back(std::move(request));

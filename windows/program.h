@@ -26,6 +26,7 @@ class Program {
   private:
     using Request = std::function<void()>;
 
+    void takeFromBoard(Request request);
     void take(Request request);
     void followBoardSize(bool minimised);
     void shutdown();

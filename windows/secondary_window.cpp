@@ -1,5 +1,6 @@
 #include "windows/secondary_window.h"
 
+#include "windows/input_guard.h"
 #include "windows/layout.h"
 
 #include <QLabel>
@@ -12,6 +13,12 @@ SecondaryWindow::SecondaryWindow(const QString& title, const QRect& inside,
     : SteadyWindow(Qt::Dialog, title, background, taskBar) {
     setAttribute(Qt::WA_DeleteOnClose);
     placeInside(this, inside);
+}
+
+void SecondaryWindow::closeByButton() {
+    if (takesInput(this)) {
+        closeOnPurpose();
+    }
 }
 
 QLabel* SecondaryWindow::addLabel(const QString& name, const QRect& place, const QString& text,

@@ -26,8 +26,10 @@ class SecondaryWindow : public SteadyWindow<QDialog> {
     void reject() override {}
 
   protected:
-    // For the window's own buttons: the one way to close it.
-    void closeByButton() { closeOnPurpose(); }
+    // For the window's own buttons: the one way to close it. A screen reader presses them past
+    // the window system, under a modal window too, where no click reaches them: such a press is
+    // turned away (see takesInput).
+    void closeByButton();
 
     // A transparent label, its text from the top left (or centred) and wrapped at its width.
     QLabel* addLabel(const QString& name, const QRect& place, const QString& text,

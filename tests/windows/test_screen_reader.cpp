@@ -150,12 +150,14 @@ class ScreenReaderTest : public AccessTest {
         QAccessibleActionInterface* actions = accessible(board->CardSlot.at(5))->actionInterface();
         QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
         if (aboutOpen) {
-            QTimer::singleShot(0, this, [&] {
+            answerModal([&](QWidget* about) {
                 actions->doAction(QAccessibleActionInterface::pressAction());
                 QCoreApplication::processEvents();
-                QApplication::activeModalWidget()->findChild<QPushButton*>("Command2")->click();
+                clickButton(about, QStringLiteral("Command2"));
             });
             board->hlpAbout->trigger();
+            // About opens from the event loop.
+            QCoreApplication::processEvents();
         } else {
             actions->doAction(QAccessibleActionInterface::pressAction());
             QCoreApplication::processEvents();

@@ -141,6 +141,8 @@ class WindowStatesTest : public ProgramTest {
         if (route == QLatin1String("Help > About")) {
             answerModal(answer("Command2"));
             board->hlpAbout->trigger();
+            // About opens from the event loop.
+            QCoreApplication::processEvents();
         } else if (route == QLatin1String("About > Disclaimer")) {
             answerModal([&](QWidget* about) {
                 answerModal(answer("Command1"));
@@ -148,6 +150,7 @@ class WindowStatesTest : public ProgramTest {
                 clickButton(about, QStringLiteral("Command2"));
             });
             board->hlpAbout->trigger();
+            QCoreApplication::processEvents();
         } else if (route == QLatin1String("one player's last pair")) {
             answerModal(answer("Command1"));
             board->filDeal->trigger();

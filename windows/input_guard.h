@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace duomatch {
+
+// Whether the window takes the player's input now: it is on screen, not minimised, and no modal
+// window stands over it. The window system never delivers a click or a key to a window that does
+// not; a screen reader's action comes over the accessibility bus, past the window system, and
+// meets this check instead on its way to whatever it would do.
+bool takesInput(const QWidget* window);
+
+} // namespace duomatch
