@@ -33,6 +33,9 @@ def _constants(header):
 # turn may take to be resolved, on a machine busy with other tests meanwhile.
 TURN_PAUSE = _constants("tests/rules/turn_pause.h")["TurnPause"] / 1000
 TURN_OVER = TURN_PAUSE + 3
+# Seconds: the longest a wait for what is sure to come lasts before the test gives up, on a
+# machine busy with other tests meanwhile. Only a test that fails waits that long.
+PATIENCE = 15
 
 _GEOMETRY = _constants("windows/slot_geometry.h")
 SLOT_MARGIN = _GEOMETRY["SlotMargin"]
@@ -82,7 +85,7 @@ def check(condition, message):
         sys.exit(1)
 
 
-def wait_for(condition, seconds=5):
+def wait_for(condition, seconds=PATIENCE):
     """Whether the condition comes true within the time: window managers answer requests in
     their own time."""
     deadline = time.monotonic() + seconds
@@ -124,10 +127,16 @@ def _start_session_bus():
 def _start_window_manager(window_manager, folder):
     # With settings of the test's own (none: each manager's defaults), not the user's.
     settings = dict(os.environ, XDG_CONFIG_HOME=folder, ICEWM_PRIVCFG=folder)
-    manager = subprocess.Popen([window_manager], env=settings, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    if not wait_for(lambda: window_property("root", "_NET_SUPPORTING_WM_CHECK")):
-        raise RuntimeError(f"{window_manager} did not start")
+    printed = os.path.join(folder, f"{window_manager}.out")
+    with open(printed, "w") as out:
+        manager = subprocess.Popen([window_manager], env=settings, stdout=out,
+                                   stderr=subprocess.STDOUT)
+    if not wait_for(lambda: manager.poll() is not None or
+                    window_property("root", "_NET_SUPPORTING_WM_CHECK")) or \
+            manager.poll() is not None:
+        with open(printed, errors="replace") as out:
+            raise RuntimeError(f"{window_manager} did not start (status {manager.poll()}), "
+                               f"printing: {out.read().strip()!r}")
     return manager
 
 
@@ -374,7 +383,7 @@ def game_on_desktop(game_path, window_manager="openbox", accessibility=False):
             player.stop()
 
 
-def wait_until(condition, what, seconds=5):
+def wait_until(condition, what, seconds=PATIENCE):
     check(wait_for(condition, seconds), f"timed out waiting for {what}")
 
 
