@@ -98,18 +98,29 @@ def wait_for(condition, seconds=PATIENCE):
 
 def _start_x_server(folder):
     display_file = os.path.join(folder, "display")
-    with open(display_file, "w") as out:
+    with open(display_file, "w") as out, open(os.path.join(folder, "Xvfb.out"), "w") as printed:
         server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(out.fileno()), "-screen", "0",
              f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
-            pass_fds=(out.fileno(),), stderr=subprocess.DEVNULL)
-    for _ in range(100):
+            pass_fds=(out.fileno(),), stdout=printed, stderr=subprocess.STDOUT)
+    number = []
+
+    def numbered():
         with open(display_file) as display:
-            number = display.read().strip()
-        if number:
-            return server, ":" + number
-        time.sleep(0.05)
-    raise RuntimeError("the X server did not start")
+            number[:] = [display.read().strip()]
+        return number[0]
+
+    if not wait_for(numbered):
+        raise RuntimeError("the X server did not start" + _ended(server, folder, "Xvfb"))
+    return server, ":" + number[0]
+
+
+def _ended(process, folder, name):
+    """What a helper of the desktop that has ended printed, and how it ended; "" while it runs."""
+    if process.poll() is None:
+        return ""
+    with open(os.path.join(folder, f"{name}.out"), errors="replace") as out:
+        return f"; {name} ended with status {process.returncode}, printing {out.read().strip()!r}"
 
 
 def _start_session_bus():
@@ -124,19 +135,18 @@ def _start_session_bus():
     return bus
 
 
-def _start_window_manager(window_manager, folder):
+def _start_window_manager(window_manager, folder, server):
     # With settings of the test's own (none: each manager's defaults), not the user's.
     settings = dict(os.environ, XDG_CONFIG_HOME=folder, ICEWM_PRIVCFG=folder)
-    printed = os.path.join(folder, f"{window_manager}.out")
-    with open(printed, "w") as out:
+    with open(os.path.join(folder, f"{window_manager}.out"), "w") as out:
         manager = subprocess.Popen([window_manager], env=settings, stdout=out,
                                    stderr=subprocess.STDOUT)
     if not wait_for(lambda: manager.poll() is not None or
                     window_property("root", "_NET_SUPPORTING_WM_CHECK")) or \
             manager.poll() is not None:
-        with open(printed, errors="replace") as out:
-            raise RuntimeError(f"{window_manager} did not start (status {manager.poll()}), "
-                               f"printing: {out.read().strip()!r}")
+        raise RuntimeError(f"{window_manager} did not start on {os.environ['DISPLAY']}" +
+                           _ended(manager, folder, window_manager) +
+                           (_ended(server, folder, "Xvfb") or "; Xvfb still runs"))
     return manager
 
 
@@ -154,7 +164,7 @@ def desktop(window_manager="openbox", accessibility=False):
         try:
             if accessibility:
                 helpers.append(_start_session_bus())
-            helpers.append(_start_window_manager(window_manager, folder))
+            helpers.append(_start_window_manager(window_manager, folder, server))
             yield display
         finally:
             for helper in reversed(helpers):
