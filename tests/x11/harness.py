@@ -6,7 +6,6 @@ Each test is run as `python3 <test> <path of the game> [window manager]`, openbo
 
 import hashlib
 import os
-import random
 import re
 import subprocess
 import sys
@@ -98,31 +97,22 @@ def wait_for(condition, seconds=PATIENCE):
 
 
 def _start_x_server(folder):
-    """An X server on a display number drawn at random from far above the first free ones. Xvfb
-    that picks the first free number itself leaves no lock file, and a compositor that starts
-    Xwayland takes the first number without one, removing the socket that lies there; and
-    side by side, tests would keep taking the number that another has just given up."""
-    for _ in range(10):
-        number = random.randrange(1000, 30000)
-        if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
-            continue
-        ready = os.path.join(folder, "ready")
-        with open(ready, "w") as out, open(os.path.join(folder, "Xvfb.out"), "w") as printed:
-            server = subprocess.Popen(
-                ["Xvfb", f":{number}", "-displayfd", str(out.fileno()), "-screen", "0",
-                 f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
-                pass_fds=(out.fileno(),), stdout=printed, stderr=subprocess.STDOUT)
+    display_file = os.path.join(folder, "display")
+    with open(display_file, "w") as out, open(os.path.join(folder, "Xvfb.out"), "w") as printed:
+        server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(out.fileno()), "-screen", "0",
+             f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
+            pass_fds=(out.fileno(),), stdout=printed, stderr=subprocess.STDOUT)
+    number = []
 
-        def answered():
-            with open(ready) as display:
-                return server.poll() is not None or display.read().strip()
+    def numbered():
+        with open(display_file) as display:
+            number[:] = [display.read().strip()]
+        return number[0]
 
-        if not wait_for(answered):
-            raise RuntimeError("the X server did not start" + _ended(server, folder, "Xvfb"))
-        if server.poll() is None:
-            return server, f":{number}"
-        # Another server took the number meanwhile.
-    raise RuntimeError("the X server found no display number free")
+    if not wait_for(numbered):
+        raise RuntimeError("the X server did not start" + _ended(server, folder, "Xvfb"))
+    return server, ":" + number[0]
 
 
 def _ended(process, folder, name):
