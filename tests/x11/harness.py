@@ -97,11 +97,14 @@ def wait_for(condition, seconds=PATIENCE):
 
 
 def _start_x_server(folder):
+    """An X server that stays as it is when its last client leaves: by default it would reset
+    then, and a client that connects meanwhile, such as a window manager slow to start while
+    the harness looks at the screen, would find no display."""
     display_file = os.path.join(folder, "display")
     with open(display_file, "w") as out, open(os.path.join(folder, "Xvfb.out"), "w") as printed:
         server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(out.fileno()), "-screen", "0",
-             f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
+             f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=(out.fileno(),), stdout=printed, stderr=subprocess.STDOUT)
     number = []
 
