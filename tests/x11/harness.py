@@ -45,6 +45,9 @@ def _constants(header):
 # turn may take to be resolved, on a machine busy with other tests meanwhile.
 TURN_PAUSE = _constants("tests/rules/turn_pause.h")["TurnPause"] / 1000
 TURN_OVER = TURN_PAUSE + 3
+# Seconds: the longest a wait for what is sure to come lasts before the test gives up, on a
+# machine busy with other tests meanwhile. Only a test that fails waits that long.
+PATIENCE = 15
 
 _GEOMETRY = _constants("windows/slot_geometry.h")
 SLOT_MARGIN = _GEOMETRY["SlotMargin"]
@@ -94,7 +97,7 @@ def check(condition, message):
         sys.exit(1)
 
 
-def wait_for(condition, seconds=5):
+def wait_for(condition, seconds=PATIENCE):
     """Whether the condition comes true within the time: window managers answer requests in
     their own time."""
     deadline = time.monotonic() + seconds
@@ -106,19 +109,33 @@ def wait_for(condition, seconds=5):
 
 
 def _start_x_server(folder):
+    """An X server that stays as it is when its last client leaves: by default it would reset
+    then, and a client that connects meanwhile, such as a window manager slow to start while
+    the harness looks at the screen, would find no display."""
     display_file = os.path.join(folder, "display")
-    with open(display_file, "w") as out:
+    with open(display_file, "w") as out, open(os.path.join(folder, "Xvfb.out"), "w") as printed:
         server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(out.fileno()), "-screen", "0",
-             f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
-            pass_fds=(out.fileno(),), stderr=subprocess.DEVNULL)
-    for _ in range(100):
+             f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp", "-noreset"],
+            pass_fds=(out.fileno(),), stdout=printed, stderr=subprocess.STDOUT)
+    number = []
+
+    def numbered():
         with open(display_file) as display:
-            number = display.read().strip()
-        if number:
-            return server, ":" + number
-        time.sleep(0.05)
-    raise RuntimeError("the X server did not start")
+            number[:] = [display.read().strip()]
+        return number[0]
+
+    if not wait_for(numbered):
+        raise RuntimeError("the X server did not start" + _ended(server, folder, "Xvfb"))
+    return server, ":" + number[0]
+
+
+def _ended(process, folder, name):
+    """What a helper of the desktop that has ended printed, and how it ended; "" while it runs."""
+    if process.poll() is None:
+        return ""
+    with open(os.path.join(folder, f"{name}.out"), errors="replace") as out:
+        return f"; {name} ended with status {process.returncode}, printing {out.read().strip()!r}"
 
 
 def _start_session_bus():
@@ -133,13 +150,18 @@ def _start_session_bus():
     return bus
 
 
-def _start_window_manager(window_manager, folder):
+def _start_window_manager(window_manager, folder, server):
     # With settings of the test's own (none: each manager's defaults), not the user's.
     settings = dict(os.environ, XDG_CONFIG_HOME=folder, ICEWM_PRIVCFG=folder)
-    manager = subprocess.Popen([window_manager], env=settings, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    if not wait_for(lambda: window_property("root", "_NET_SUPPORTING_WM_CHECK")):
-        raise RuntimeError(f"{window_manager} did not start")
+    with open(os.path.join(folder, f"{window_manager}.out"), "w") as out:
+        manager = subprocess.Popen([window_manager], env=settings, stdout=out,
+                                   stderr=subprocess.STDOUT)
+    if not wait_for(lambda: manager.poll() is not None or
+                    window_property("root", "_NET_SUPPORTING_WM_CHECK")) or \
+            manager.poll() is not None:
+        raise RuntimeError(f"{window_manager} did not start on {os.environ['DISPLAY']}" +
+                           _ended(manager, folder, window_manager) +
+                           (_ended(server, folder, "Xvfb") or "; Xvfb still runs"))
     return manager
 
 
@@ -157,7 +179,7 @@ def desktop(window_manager="openbox", accessibility=False):
         try:
             if accessibility:
                 helpers.append(_start_session_bus())
-            helpers.append(_start_window_manager(window_manager, folder))
+            helpers.append(_start_window_manager(window_manager, folder, server))
             yield display
         finally:
             for helper in reversed(helpers):
@@ -475,7 +497,7 @@ def game_on_desktop(game_path, window_manager="openbox", accessibility=False):
             player.stop()
 
 
-def wait_until(condition, what, seconds=5):
+def wait_until(condition, what, seconds=PATIENCE):
     check(wait_for(condition, seconds), f"timed out waiting for {what}")
 
 

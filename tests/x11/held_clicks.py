@@ -8,8 +8,8 @@ during a turn ends the game once the turn is over.
 
 import time
 
-from harness import (BOARD_TITLE, TURN_OVER, arguments, check, game_on_desktop, run,
-                     wait_until)
+from harness import (BOARD_TITLE, PATIENCE, TURN_OVER, arguments, check, game_on_desktop,
+                     run, wait_until)
 
 
 def main():
@@ -83,7 +83,7 @@ def play(player):
         check(False, "the turn ended before the look at the game, which was " +
               ("running" if running else "closed"))
 
-def shown(player, condition, what, seconds=5):
+def shown(player, condition, what, seconds=PATIENCE):
     """What the slots show once the condition holds of it."""
     views = []
 

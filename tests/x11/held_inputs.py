@@ -8,7 +8,7 @@ being removed meanwhile does nothing.
 
 import time
 
-from harness import AccessibleGame, arguments, check, game_on_desktop, wait_until
+from harness import TURN_OVER, AccessibleGame, arguments, check, game_on_desktop, wait_until
 
 
 def main():
@@ -60,7 +60,7 @@ def play(player, game):
             paused = game.state(second) == seen[second]
             game.wait_for_the_turn(second)
             wait_until(lambda: game.state(target) != game.FACE_DOWN,
-                       f"the held {way} to turn its card", 3)
+                       f"the held {way} to turn its card", TURN_OVER)
             if game.state(target) == game.REMOVED:
                 # A wild card took its partner's twin with it, and that was the card.
                 continue
@@ -86,7 +86,7 @@ def play(player, game):
     turn_up(twin)
     game.press(cards[first])
     wait_until(lambda: game.state(first) == game.state(twin) == game.REMOVED, "the pair to go",
-               3)
+               TURN_OVER)
     # Inputs are taken in turn: once a later press has turned its card, the held one has had
     # its say.
     later = unseen()

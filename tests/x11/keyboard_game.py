@@ -12,8 +12,8 @@ anywhere.
 
 from collections import deque
 
-from harness import (SLOTS_PER_ROW, TURN_OVER, Memory, arguments, check, find_window,
-                     game_on_desktop, run, shown_windows, wait_until)
+from harness import (PATIENCE, SLOTS_PER_ROW, TURN_OVER, Memory, arguments, check,
+                     find_window, game_on_desktop, run, shown_windows, wait_until)
 
 ARROWS = {"Left": (0, -1), "Right": (0, 1), "Up": (-1, 0), "Down": (1, 0)}
 BLACK = (0, 0, 0)
@@ -96,7 +96,7 @@ class KeyboardPlayer:
         return [slot for slot in range(36)
                 if all(pixel == BLACK for pixel in self.player.frame(shot, slot))]
 
-    def seen(self, condition, what, seconds=5):
+    def seen(self, condition, what, seconds=PATIENCE):
         """The screen once the condition holds of it."""
         shots = []
 
@@ -172,9 +172,8 @@ class KeyboardPlayer:
             if second not in self.present and self.present:
                 self.focus = nearest(second, self.present)
             if self.present:
-                shot = self.seen(lambda shot: self.marked(shot) == [self.focus],
-                                 f"the focus mark to settle after the turn of slots {first} and "
-                                 f"{second}", seconds=1)
+                self.seen(lambda shot: self.marked(shot) == [self.focus],
+                          f"the focus mark to settle after the turn of slots {first} and {second}")
         self.finish()
 
     def finish(self):
