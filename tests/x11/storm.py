@@ -207,10 +207,16 @@ class Storm:
         if button is None:
             # The window closed since it was found: a press of its last button takes a moment.
             history.append(f"{title} had gone")
-        elif by_mouse:
-            self.click_control(button)
         else:
-            button.queryAction().doAction(0)
+            try:
+                if by_mouse:
+                    self.click_control(button)
+                else:
+                    button.queryAction().doAction(0)
+            except NotImplementedError:
+                # The window closed between the finding of its button and the press: a control
+                # that has gone answers for no interface.
+                history.append(f"{title} had gone")
         return None
 
     def minimise_or_restore(self):
