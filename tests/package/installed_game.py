@@ -15,6 +15,7 @@ import http.server
 import os
 import platform
 import re
+import shutil
 import struct
 import subprocess
 import sys
@@ -205,7 +206,9 @@ def main():
         languages = check_translations(
             os.path.join(root, f"usr/share/applications/{app_id}.desktop"), metainfo)
         print("translated:", " ".join(languages))
-        check_screenshots_served(metainfo)
+        # appstream-util has left Debian after 13; where it is, it has its say too.
+        if shutil.which("appstream-util"):
+            check_screenshots_served(metainfo)
         check_software_centre(root, app_id)
         check_hardening(root)
         check_game(root, app_id)
