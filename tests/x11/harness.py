@@ -298,9 +298,18 @@ def shown_windows(title):
         search = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
                                 capture_output=True, text=True, timeout=30)
         if "X Error" not in search.stderr:
-            return search.stdout.split()
+            return [window for window in search.stdout.split() if _is_the_games(window)]
         time.sleep(0.05)
     raise RuntimeError(f"xdotool kept failing: {search.stderr}")
+
+
+def _is_the_games(window):
+    """Whether the window is one of the game's own, by its class: a compositor that draws the
+    frames of X11 windows in a program of its own (mutter from 44 on) gives each frame the title
+    of the window inside it."""
+    answer = subprocess.run(["xprop", "-id", window, "WM_CLASS"], capture_output=True,
+                            text=True, timeout=30)
+    return f'"{APPLICATION_ID}"' in answer.stdout
 
 
 def find_window(title, seconds=30):

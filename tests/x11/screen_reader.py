@@ -8,6 +8,7 @@ The player uses the keyboard for the cards it hears about; the other cards are t
 the screen reader's own press, to reach the end of the game sooner.
 """
 
+import fcntl
 import os
 import re
 import subprocess
@@ -93,6 +94,18 @@ class SpeechLog:
             return [line.rstrip("\n") for line in log]
 
 
+def apart():
+    """The command that starts a program in a process namespace of its own, or nothing where the
+    system lets this user make none: the kernel refuses a user namespace inside a chroot, and
+    some systems refuse them to normal users altogether. Orca then runs beside the others, and
+    only another Orca of the same user can keep it from starting."""
+    alone = ["unshare", "--pid", "--mount-proc", "--kill-child"]
+    if os.getuid() != 0:
+        alone.append("--map-current-user")
+    tried = subprocess.run(alone + ["true"], capture_output=True, check=False, timeout=30)
+    return alone if tried.returncode == 0 else []
+
+
 class Orca:
     """The screen reader, and what it has said since last asked.
 
@@ -106,12 +119,17 @@ class Orca:
         self.speech = speech
         self.heard = 0
         self.printed = os.path.join(folder, "orca.out")
-        alone = ["unshare", "--pid", "--mount-proc", "--kill-child"]
-        if os.getuid() != 0:
-            alone.append("--map-current-user")
+        namespace = apart()
+        self.turn = None
+        if not namespace:
+            # Without a namespace of its own, this test's Orca waits for the user's other tests'
+            # Orcas to end, one at a time.
+            lock = os.path.join(tempfile.gettempdir(), f"duomatch-orca-{os.getuid()}.lock")
+            self.turn = open(lock, "w")
+            fcntl.flock(self.turn, fcntl.LOCK_EX)
         with open(self.printed, "w") as out:
             self.process = subprocess.Popen(
-                alone + ["orca", "--user-prefs", os.path.join(folder, "orca")],
+                namespace + ["orca", "--user-prefs", os.path.join(folder, "orca")],
                 env=dict(os.environ, SPEECHD_ADDRESS=speech.address),
                 stdout=out, stderr=subprocess.STDOUT)
         self.until("Screen reader on.", timeout=30)
@@ -119,6 +137,8 @@ class Orca:
 
     def stop(self):
         stop(self.process)
+        if self.turn is not None:
+            self.turn.close()
 
     def ended(self):
         """What went wrong when Orca has ended: its exit status and what it printed."""
