@@ -108,6 +108,9 @@ int ClippedPaths::metric(PaintDeviceMetric metric) const {
         return qRound(target_.devicePixelRatio());
     case PdmDevicePixelRatioScaled:
         return qRound(target_.devicePixelRatio() * devicePixelRatioFScale());
+    default:
+        // Later releases of Qt ask for metrics of their own, which it answers itself.
+        break;
     }
     return QPaintDevice::metric(metric);
 }
