@@ -213,9 +213,12 @@ class Storm:
                     self.click_control(button)
                 else:
                     button.queryAction().doAction(0)
-            except NotImplementedError:
-                # The window closed between the finding of its button and the press: a control
-                # that has gone answers for no interface.
+            except Exception:  # pylint: disable=broad-except
+                # The window may have closed between the finding of its button and the press: a
+                # control that has gone answers for nothing. While the window is still there, the
+                # failure is the game's.
+                if self.game.shown_window(title) is not None:
+                    raise
                 history.append(f"{title} had gone")
         return None
 
