@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/icon_sizes.h"
+#include "windows/drawing/icon_sizes.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "tools/preview.h"
 
-#include "windows/slot_geometry.h"
+#include "windows/drawing/slot_geometry.h"
 
 #include <QPainter>
 

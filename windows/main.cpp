@@ -1,4 +1,4 @@
-#include "windows/platform_choice.h"
+#include "windows/desktop/platform_choice.h"
 #include "windows/program.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "windows/program.h"
 
-#include "windows/accessible.h"
-#include "windows/board.h"
+#include "windows/desktop/window_states.h"
 #include "windows/input_guard.h"
-#include "windows/results.h"
-#include "windows/score.h"
-#include "windows/window_states.h"
+#include "windows/reader/accessible.h"
+#include "windows/views/board.h"
+#include "windows/views/results.h"
+#include "windows/views/score.h"
 
 #include <QAction>
 #include <QPixmapCache>

@@ -2,8 +2,8 @@
 
 #include "rules/game.h"
 #include "rules/random_source.h"
+#include "windows/desktop/x11_window.h"
 #include "windows/qt_screen.h"
-#include "windows/x11_window.h"
 
 #include <deque>
 #include <functional>

@@ -1,13 +1,13 @@
 #include "windows/qt_screen.h"
 
-#include "windows/about.h"
-#include "windows/announcer.h"
-#include "windows/board.h"
-#include "windows/card_names.h"
-#include "windows/pictures.h"
-#include "windows/results.h"
-#include "windows/score.h"
-#include "windows/window_states.h"
+#include "windows/desktop/window_states.h"
+#include "windows/reader/announcer.h"
+#include "windows/reader/card_names.h"
+#include "windows/views/about.h"
+#include "windows/views/board.h"
+#include "windows/views/pictures.h"
+#include "windows/views/results.h"
+#include "windows/views/score.h"
 
 #include <QEventLoop>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rules/screen.h"
-#include "windows/commentary.h"
+#include "windows/reader/commentary.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "access_fixture.h"
 
-#include "windows/announcer.h"
+#include "windows/reader/announcer.h"
 
 #include <QtTest>
 

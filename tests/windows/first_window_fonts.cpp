@@ -1,7 +1,7 @@
 #include "support_windows.h"
-#include "windows/board.h"
 #include "windows/program.h"
-#include "windows/score.h"
+#include "windows/views/board.h"
+#include "windows/views/score.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/board.h"
 #include "windows/program.h"
+#include "windows/views/board.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "support_windows.h"
 
-#include "windows/about.h"
-#include "windows/results.h"
+#include "windows/views/about.h"
+#include "windows/views/results.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/pictures.h"
-#include "windows/secondary_window.h"
+#include "windows/desktop/secondary_window.h"
+#include "windows/views/pictures.h"
 
 #include <QAction>
 #include <QDialog>

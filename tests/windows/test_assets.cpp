@@ -1,6 +1,6 @@
 #include "tools/colour.h"
-#include "windows/icon_sizes.h"
-#include "windows/layout.h"
+#include "windows/drawing/icon_sizes.h"
+#include "windows/drawing/layout.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,9 +1,9 @@
 #include "program_fixture.h"
-#include "windows/board.h"
-#include "windows/pictures.h"
 #include "windows/program.h"
-#include "windows/results.h"
-#include "windows/score.h"
+#include "windows/views/board.h"
+#include "windows/views/pictures.h"
+#include "windows/views/results.h"
+#include "windows/views/score.h"
 
 #include <QApplication>
 #include <QLabel>

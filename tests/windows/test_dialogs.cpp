@@ -1,8 +1,8 @@
 #include "support_windows.h"
-#include "windows/about.h"
-#include "windows/picture_box.h"
-#include "windows/pictures.h"
-#include "windows/results.h"
+#include "windows/drawing/picture_box.h"
+#include "windows/views/about.h"
+#include "windows/views/pictures.h"
+#include "windows/views/results.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
 #include "access_fixture.h"
-#include "windows/board.h"
+#include "windows/views/board.h"
 
 #include <QAccessibleActionInterface>
 #include <QCoreApplication>

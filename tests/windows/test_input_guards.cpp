@@ -1,8 +1,8 @@
 #include "program_fixture.h"
-#include "windows/about.h"
-#include "windows/board.h"
 #include "windows/program.h"
-#include "windows/score.h"
+#include "windows/views/about.h"
+#include "windows/views/board.h"
+#include "windows/views/score.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,7 +1,7 @@
 #include "access_fixture.h"
-#include "windows/arrow_moves.h"
-#include "windows/board.h"
-#include "windows/pictures.h"
+#include "windows/views/arrow_moves.h"
+#include "windows/views/board.h"
+#include "windows/views/pictures.h"
 
 #include <QApplication>
 #include <QMainWindow>

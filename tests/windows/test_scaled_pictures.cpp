@@ -2,10 +2,10 @@
 // between scales the next larger drawing scaled down smoothly, at scale 1 the picture itself; and
 // the program's icon at every size it is drawn at.
 
-#include "windows/board.h"
-#include "windows/icon_sizes.h"
-#include "windows/picture_box.h"
-#include "windows/pictures.h"
+#include "windows/drawing/icon_sizes.h"
+#include "windows/drawing/picture_box.h"
+#include "windows/views/board.h"
+#include "windows/views/pictures.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 #include "access_fixture.h"
 #include "tools/portrait.h"
-#include "windows/announcer.h"
-#include "windows/board.h"
-#include "windows/card_names.h"
-#include "windows/pictures.h"
-#include "windows/score.h"
+#include "windows/reader/announcer.h"
+#include "windows/reader/card_names.h"
+#include "windows/views/board.h"
+#include "windows/views/pictures.h"
+#include "windows/views/score.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

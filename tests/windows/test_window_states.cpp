@@ -1,10 +1,10 @@
 #include "program_fixture.h"
 #include "support_windows.h"
-#include "windows/board.h"
+#include "windows/desktop/secondary_window.h"
 #include "windows/program.h"
-#include "windows/results.h"
-#include "windows/score.h"
-#include "windows/secondary_window.h"
+#include "windows/views/board.h"
+#include "windows/views/results.h"
+#include "windows/views/score.h"
 
 #include <QApplication>
 #include <QWindow>

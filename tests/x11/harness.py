@@ -49,7 +49,7 @@ TURN_OVER = TURN_PAUSE + 3
 # machine busy with other tests meanwhile. Only a test that fails waits that long.
 PATIENCE = 15
 
-_GEOMETRY = _constants("windows/slot_geometry.h")
+_GEOMETRY = _constants("windows/drawing/slot_geometry.h")
 SLOT_MARGIN = _GEOMETRY["SlotMargin"]
 SLOT_PITCH = _GEOMETRY["SlotPitch"]
 SLOTS_PER_ROW = _GEOMETRY["SlotsPerRow"]
@@ -70,7 +70,7 @@ APPLICATION_ID = _application_id()
 
 def icon_sizes():
     """The sizes the icon is drawn at, read from the program's own header."""
-    with open(os.path.join(_SOURCES, "windows", "icon_sizes.h")) as source:
+    with open(os.path.join(_SOURCES, "windows", "drawing", "icon_sizes.h")) as source:
         listed = re.search(r"IconSizes\{([\d, ]+)\}", source.read()).group(1)
     return [int(size) for size in listed.split(",")]
 

@@ -1,0 +1,34 @@
+#include "windows/desktop/window_states.h"
+
+#include <QEvent>
+#include <QMetaObject>
+#include <QWidget>
+#include <QWindow>
+
+namespace duomatch {
+
+void refuseStates(QWidget* window, const QEvent* event, Qt::WindowStates refused) {
+    // The window manager minimises and restores a window kept above an owner along with it.
+    if (window->windowHandle() != nullptr && window->windowHandle()->transientParent() != nullptr) {
+        refused &= ~Qt::WindowMinimized;
+    }
+    if (event->type() != QEvent::WindowStateChange || !(window->windowState() & refused)) {
+        return;
+    }
+    // Through the window state alone: showing the window again would write its task-bar state
+    // afresh over the _NET_WM_STATE that the window manager keeps, and drop the modal mark.
+    QMetaObject::invokeMethod(
+        window, [window, refused] { window->setWindowState(window->windowState() & ~refused); },
+        Qt::QueuedConnection);
+}
+
+void keepAbove(QWidget* window, const QWidget* owner) {
+    window->winId();
+    window->windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+void releaseFromOwner(QWidget* window) {
+    window->windowHandle()->setTransientParent(nullptr);
+}
+
+} // namespace duomatch
