@@ -246,6 +246,36 @@ class BoardTest : public ProgramTest {
         QVERIFY(board->CardSlot.at(first)->isVisible());
     }
 
+    // As on a button: the left button pressed and let go on the card, and nothing else.
+    void onlyALeftPressAndReleaseOnTheCardTurnIt_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("pressedOnTheCard");
+        QTest::addColumn<bool>("releasedOnTheCard");
+        QTest::addColumn<bool>("turned");
+        QTest::newRow("left, on the card") << Qt::LeftButton << true << true << true;
+        QTest::newRow("left, let go off the card") << Qt::LeftButton << true << false << false;
+        QTest::newRow("left, pressed elsewhere") << Qt::LeftButton << false << true << false;
+        QTest::newRow("right, on the card") << Qt::RightButton << true << true << false;
+        QTest::newRow("middle, on the card") << Qt::MiddleButton << true << true << false;
+    }
+
+    void onlyALeftPressAndReleaseOnTheCardTurnIt() {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, pressedOnTheCard);
+        QFETCH(bool, releasedOnTheCard);
+        QFETCH(bool, turned);
+        board->filDeal->trigger();
+        CardBox* card = board->CardSlot.at(0);
+        const QPoint middle = card->rect().center();
+        if (pressedOnTheCard) {
+            QTest::mousePress(card, button, {}, middle);
+        }
+        QTest::mouseRelease(card, button, {},
+                            releasedOnTheCard ? middle : QPoint(card->width() + 5, middle.y()));
+        QCOMPARE(card->isFaceUp(), turned);
+        QCOMPARE(program->game().state().FirstSlot, turned ? 0 : NoCard);
+    }
+
     void twoOpensTheScoreWindowAndOneClosesIt() {
         board->plaTwo->trigger();
         Score* score = program->screen().score();

@@ -87,7 +87,7 @@ void CardBox::mouseReleaseEvent(QMouseEvent* event) {
                        rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click) {
-        emit clicked(slot_);
+        press();
     }
 }
 

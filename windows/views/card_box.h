@@ -27,7 +27,8 @@ class CardBox : public PictureBox {
     // while the card is face up.
     QString spokenName() const;
 
-    // Turns the card as a click on it does.
+    // Reports the box's slot as clicked: a click, Space or Enter and a screen reader's press all
+    // come through here.
     void press();
 
     // Whether the box draws the focus mark on its frame while it has the focus.
