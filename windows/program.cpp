@@ -24,38 +24,39 @@ void Program::start() {
     QPixmapCache::setCacheLimit(0);
     game_.startUp();
     Board* board = screen_.board();
-    QObject::connect(board, &Board::cardClicked, board,
-                     [this](int slot) { takeFromBoard([this, slot] { game_.clickCard(slot); }); });
+    QObject::connect(board, &Board::cardClicked, board, [this](int slot) {
+        carryOutFromBoard([this, slot] { game_.clickCard(slot); });
+    });
     QObject::connect(board->filDeal, &QAction::triggered, board,
-                     [this] { takeFromBoard([this] { game_.deal(); }); });
+                     [this] { carryOutFromBoard([this] { game_.deal(); }); });
     QObject::connect(board->filQuit, &QAction::triggered, board,
-                     [this] { takeFromBoard([this] { shutdown(); }); });
+                     [this] { carryOutFromBoard([this] { shutdown(); }); });
     QObject::connect(board->plaOne, &QAction::triggered, board,
-                     [this] { takeFromBoard([this] { game_.choosePlayers(1); }); });
+                     [this] { carryOutFromBoard([this] { game_.choosePlayers(1); }); });
     QObject::connect(board->plaTwo, &QAction::triggered, board,
-                     [this] { takeFromBoard([this] { game_.choosePlayers(2); }); });
+                     [this] { carryOutFromBoard([this] { game_.choosePlayers(2); }); });
     // About runs an event loop of its own until it closes. Opened from the event loop rather than
     // inside the trigger, it keeps nobody who chose it waiting: a screen reader waits for the
     // answer to its action.
     QObject::connect(
         board->hlpAbout, &QAction::triggered, board,
-        [this] { takeFromBoard([this] { screen_.openAbout(); }); }, Qt::QueuedConnection);
+        [this] { carryOutFromBoard([this] { screen_.openAbout(); }); }, Qt::QueuedConnection);
     // The window system lets no close request through to a board that a modal window blocks.
     QObject::connect(board, &Board::closeRequested, board,
-                     [this] { take([this] { shutdown(); }); });
+                     [this] { carryOut([this] { shutdown(); }); });
     QObject::connect(board, &Board::minimisedChanged, board,
-                     [this](bool minimised) { followBoardSize(minimised); });
+                     [this](bool minimised) { followBoardMinimised(minimised); });
 }
 
 // A screen reader reaches the board's cards and menus past the window system, even under a
 // modal window or while the board is minimised, where no click or key can reach them: what the
 // board could not take from the player is turned away. A request held through a turn meets the
 // guard again when it is carried out, since the board may have been minimised meanwhile.
-void Program::takeFromBoard(Request request) {
+void Program::carryOutFromBoard(Request request) {
     if (!takesInput(screen_.board())) {
         return;
     }
-    take([this, request = std::move(request)] {
+    carryOut([this, request = std::move(request)] {
         if (takesInput(screen_.board())) {
             request();
         }
@@ -67,28 +68,28 @@ void Program::takeFromBoard(Request request) {
 // accessibility bus during it all the same: whatever comes while a request is being carried out
 // waits and follows, in order, as a held click does. Tearing the windows down in the middle of a
 // turn would pull them from under the rules, so a close waits too.
-void Program::take(Request request) {
+void Program::carryOut(Request request) {
     if (shutDown_) {
         return;
     }
-    held_.push_back(std::move(request));
+    waiting_.push_back(std::move(request));
     if (carryingOut_) {
         return;
     }
     carryingOut_ = true;
-    while (!held_.empty() && !shutDown_) {
-        const Request next = std::move(held_.front());
-        held_.pop_front();
+    while (!waiting_.empty() && !shutDown_) {
+        const Request next = std::move(waiting_.front());
+        waiting_.pop_front();
         next();
         if (!shutDown_) {
             screen_.announceChanges();
         }
     }
-    held_.clear();
+    waiting_.clear();
     carryingOut_ = false;
 }
 
-void Program::followBoardSize(bool minimised) {
+void Program::followBoardMinimised(bool minimised) {
     if (game_.state().Players != 2) {
         return;
     }

@@ -26,9 +26,9 @@ class Program {
   private:
     using Request = std::function<void()>;
 
-    void takeFromBoard(Request request);
-    void take(Request request);
-    void followBoardSize(bool minimised);
+    void carryOutFromBoard(Request request);
+    void carryOut(Request request);
+    void followBoardMinimised(bool minimised);
     void shutdown();
 
     ServerPlaces serverPlaces_;
@@ -36,7 +36,7 @@ class Program {
     QtScreen screen_;
     Game game_{screen_, random_};
     // What the player asked for while an earlier request was being carried out.
-    std::deque<Request> held_;
+    std::deque<Request> waiting_;
     bool carryingOut_ = false;
     bool shutDown_ = false;
 };
