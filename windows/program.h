@@ -31,7 +31,7 @@ class Program {
     void followBoardMinimised(bool minimised);
     void shutdown();
 
-    ServerPlaces serverPlaces_;
+    PlaceReportCorrector placeReportCorrector_;
     MersenneRandomSource random_;
     QtScreen screen_;
     Game game_{screen_, random_};

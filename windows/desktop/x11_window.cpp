@@ -47,14 +47,14 @@ void keepOffTaskBar(QWidget* window) {
     xcb_flush(connection);
 }
 
-ServerPlaces::ServerPlaces() {
+PlaceReportCorrector::PlaceReportCorrector() {
     if (onX11()) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 }
 
-bool ServerPlaces::nativeEventFilter(const QByteArray& eventType, void* message,
-                                     qintptr* /*result*/) {
+bool PlaceReportCorrector::nativeEventFilter(const QByteArray& eventType, void* message,
+                                             qintptr* /*result*/) {
     constexpr uint8_t sentByAnotherClient = 0x80;
     auto* event = static_cast<xcb_generic_event_t*>(message);
     if (eventType != "xcb_generic_event_t" ||

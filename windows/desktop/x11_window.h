@@ -23,9 +23,9 @@ void keepOffTaskBar(QWidget* window);
 // bar, modal) before it is first shown: as far below the window as the title bar is high. Such a
 // window would locate its controls wrongly for as long as it stays still, its accessible places
 // included. While this filter lives, every such report carries the place that the X server gives.
-class ServerPlaces : public QAbstractNativeEventFilter {
+class PlaceReportCorrector : public QAbstractNativeEventFilter {
   public:
-    ServerPlaces();
+    PlaceReportCorrector();
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 };
