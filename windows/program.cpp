@@ -104,7 +104,7 @@ void Program::shutdown() {
         releaseFromOwner(winner);
     }
     screen_.closePictures();
-    screen_.board()->closeByProgram();
+    screen_.board()->closeOnPurpose();
     if (game_.state().Players == 2) {
         screen_.closeScore();
     }

@@ -88,7 +88,7 @@ void QtScreen::openScore() {
 
 void QtScreen::closeScore() {
     if (score_) {
-        score_->closeByProgram();
+        score_->closeOnPurpose();
         score_.reset();
     }
 }

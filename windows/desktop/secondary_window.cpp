@@ -15,7 +15,7 @@ SecondaryWindow::SecondaryWindow(const QString& title, const QRect& inside,
     placeInside(this, inside);
 }
 
-void SecondaryWindow::closeByButton() {
+void SecondaryWindow::closeOnPurposeIfTakingInput() {
     if (takesInput(this)) {
         closeOnPurpose();
     }

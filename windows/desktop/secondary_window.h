@@ -29,7 +29,7 @@ class SecondaryWindow : public SteadyWindow<QDialog> {
     // For the window's own buttons: the one way to close it. A screen reader presses them past
     // the window system, under a modal window too, where no click reaches them: such a press is
     // turned away (see takesInput).
-    void closeByButton();
+    void closeOnPurposeIfTakingInput();
 
     // A transparent label, its text from the top left (or centred) and wrapped at its width.
     QLabel* addLabel(const QString& name, const QRect& place, const QString& text,

@@ -135,7 +135,7 @@ void About::addButtons() {
 
     QPushButton* okay = addButton(QStringLiteral("Command2"), twipRect(3720, 5370, 1695, 390),
                                   QStringLiteral("Okay!"));
-    connect(okay, &QPushButton::clicked, this, &About::closeByButton);
+    connect(okay, &QPushButton::clicked, this, &About::closeOnPurposeIfTakingInput);
 }
 
 Disclaimer::Disclaimer(const Pictures& pictures)
@@ -153,7 +153,7 @@ Disclaimer::Disclaimer(const Pictures& pictures)
     QPushButton* ok =
         addButton(QStringLiteral("Command1"), twipRect(5415, 915, 1080, 375), QStringLiteral("OK"));
     ok->setFocus();
-    connect(ok, &QPushButton::clicked, this, &Disclaimer::closeByButton);
+    connect(ok, &QPushButton::clicked, this, &Disclaimer::closeOnPurposeIfTakingInput);
 }
 
 } // namespace duomatch

@@ -202,7 +202,7 @@ void Board::showFocusMarks(bool shown) {
     }
 }
 
-void Board::closeByProgram() {
+void Board::closeOnPurpose() {
     closeGuard_.closeOnPurpose(this);
 }
 

@@ -27,7 +27,7 @@ class Board : public QMainWindow {
 
     // Closes the board as part of the program's shutdown; the player's own close requests are
     // reported instead, since a turn may be under way.
-    void closeByProgram();
+    void closeOnPurpose();
 
     std::array<CardBox*, Slots> CardSlot{};
     QAction* filDeal = nullptr;

@@ -39,7 +39,7 @@ Done::Done(const Pictures& pictures, int tries)
     QPushButton* ok =
         addButton(QStringLiteral("Command1"), twipRect(5655, 735, 945, 360), QStringLiteral("OK"));
     ok->setFont(pointFont(QStringLiteral("Comic Sans MS"), 12));
-    connect(ok, &QPushButton::clicked, this, &Done::closeByButton);
+    connect(ok, &QPushButton::clicked, this, &Done::closeOnPurposeIfTakingInput);
 
     stats->setText(QStringLiteral("You found all the matches in only ") + QString::number(tries) +
                    QStringLiteral(" tries."));
@@ -63,7 +63,7 @@ Winner::Winner(const Pictures& pictures, const QString& score1Text, const QStrin
 
     QPushButton* ok =
         addButton(QStringLiteral("cmdOk"), twipRect(3795, 105, 795, 390), QStringLiteral("OK"));
-    connect(ok, &QPushButton::clicked, this, &Winner::closeByButton);
+    connect(ok, &QPushButton::clicked, this, &Winner::closeOnPurposeIfTakingInput);
 
     const int score1 = scoreFromText(score1Text.toStdString());
     const int score2 = scoreFromText(score2Text.toStdString());

@@ -39,7 +39,8 @@ class Score : public SteadyWindow<QWidget> {
     Light* Player1Light = nullptr;
     Light* Player2Light = nullptr;
 
-    void closeByProgram() { closeOnPurpose(); }
+    // For the program, when two players become one and at its shutdown.
+    using SteadyWindow::closeOnPurpose;
 
     // The player whose score the label is, or 0 for another control.
     int playerOf(const QObject* control) const;
