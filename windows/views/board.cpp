@@ -107,11 +107,11 @@ Board::Board(const Pictures& pictures)
     setWindowTitle(QStringLiteral("VORN Duomatch : Velmora"));
     setWindowIcon(pictures.programIcon());
 
-    cards_ = new BoardArea(pictures.background(), this);
-    cards_->setFixedSize(BoardInside.size());
-    setCentralWidget(cards_);
+    boardArea_ = new BoardArea(pictures.background(), this);
+    boardArea_->setFixedSize(BoardInside.size());
+    setCentralWidget(boardArea_);
     for (int slot = 0; slot < Slots; ++slot) {
-        auto* box = new CardBox(slot, cards_);
+        auto* box = new CardBox(slot, boardArea_);
         box->setObjectName(QStringLiteral("CardSlot(%1)").arg(slot));
         box->move(slotLeft(slot), slotTop(slot));
         box->hide();
@@ -123,7 +123,7 @@ Board::Board(const Pictures& pictures)
         CardSlot[slot] = box;
     }
 
-    announcer = new Announcer(cards_);
+    announcer = new Announcer(boardArea_);
 
     new MnemonicStyle(menuBar());
     QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
@@ -187,7 +187,7 @@ void Board::passFocusOn(int slot) {
             }
         }
     }
-    QWidget* next = nearest != nullptr ? static_cast<QWidget*>(nearest) : cards_;
+    QWidget* next = nearest != nullptr ? static_cast<QWidget*>(nearest) : boardArea_;
     next->setFocus(Qt::OtherFocusReason);
 }
 

@@ -51,7 +51,7 @@ class Board : public QMainWindow {
     void passFocusOn(int slot);
     void showFocusMarks(bool shown);
 
-    QWidget* cards_ = nullptr;
+    QWidget* boardArea_ = nullptr;
     CloseGuard closeGuard_;
     bool focusMarksShown_ = false;
 };
