@@ -16,7 +16,7 @@ using namespace duomatch;
 namespace {
 
 // The families the windows ask for, and the bundled faces that must stand in for them.
-const std::map<QString, QString> StandIns = {
+const std::map<QString, QString> BundledFaceFor = {
     {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
     {QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")},
     {QStringLiteral("Arial Rounded MT Bold"), QStringLiteral("Quicksand")},
@@ -75,12 +75,12 @@ class FirstWindowFontsTest : public QObject {
         QList<QWidget*> controls = window->findChildren<QWidget*>();
         controls.append(window.get());
         for (const QWidget* control : controls) {
-            const auto standIn = StandIns.find(control->font().family());
-            if (standIn == StandIns.end()) {
+            const auto bundled = BundledFaceFor.find(control->font().family());
+            if (bundled == BundledFaceFor.end()) {
                 continue;
             }
             const QString face = QFontInfo(control->font()).family();
-            QVERIFY2(face == standIn->second, qPrintable(control->objectName() + " shows " + face));
+            QVERIFY2(face == bundled->second, qPrintable(control->objectName() + " shows " + face));
             QVERIFY2(registered.contains(face),
                      qPrintable(control->objectName() + " shows the system's " + face));
             shown.insert(face);

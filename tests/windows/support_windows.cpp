@@ -94,7 +94,7 @@ QRect wrappedText(const QLabel* label) {
         .boundingRect(QRect(QPoint(), label->size()), Qt::TextWordWrap, label->text());
 }
 
-StandIn::StandIn(Qt::Key withControl) : key_(withControl) {
+InputCountingWindow::InputCountingWindow(Qt::Key withControl) : key_(withControl) {
     window.setGeometry(600, 400, 200, 100);
     button->setGeometry(10, 10, 100, 30);
     shortcut->setShortcut(QKeySequence(Qt::CTRL | key_));
@@ -104,7 +104,7 @@ StandIn::StandIn(Qt::Key withControl) : key_(withControl) {
     window.show();
 }
 
-void StandIn::tryInput() {
+void InputCountingWindow::tryInput() {
     click(button);
     press(&window, key_, Qt::ControlModifier);
 }
@@ -129,7 +129,7 @@ bool execThenClickToClose(QDialog* dialog, QWidget* button,
     return closed;
 }
 
-void checkBoardBlockedWhileOpen(StandIn& board, QDialog* dialog, QWidget* button) {
+void checkBoardBlockedWhileOpen(InputCountingWindow& board, QDialog* dialog, QWidget* button) {
     bool modal = false;
     int clicks = -1;
     int shortcuts = -1;
@@ -145,7 +145,7 @@ void checkBoardBlockedWhileOpen(StandIn& board, QDialog* dialog, QWidget* button
     QVERIFY(closedByButton);
 }
 
-void checkBoardTakesInput(StandIn& board) {
+void checkBoardTakesInput(InputCountingWindow& board) {
     board.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&board.window));
     board.tryInput();

@@ -68,10 +68,10 @@ void checkFrame(const QWidget* window, const QString& title, const QRect& inside
 // The room the label's text takes when wrapped at the label's width.
 QRect wrappedText(const QLabel* label);
 
-// Another window of the game, such as the board, with a button and a menu shortcut:
-// Control with the key.
-struct StandIn {
-    explicit StandIn(Qt::Key withControl);
+// A window in the place of another window of the game, such as the board, with a button and a
+// menu shortcut (Control with the key), counting the clicks and shortcuts that reach it.
+struct InputCountingWindow {
+    explicit InputCountingWindow(Qt::Key withControl);
 
     // Input as the player gives it: a click on the button and the shortcut.
     void tryInput();
@@ -97,10 +97,10 @@ bool execThenClickToClose(
 
 // Opens the dialog modally over the board and gives the board input while it is open, which
 // must not reach the board; then clicks the button, which must close the dialog.
-void checkBoardBlockedWhileOpen(StandIn& board, QDialog* dialog, QWidget* button);
+void checkBoardBlockedWhileOpen(InputCountingWindow& board, QDialog* dialog, QWidget* button);
 
 // The same input, once the modal window has gone, reaches the board.
-void checkBoardTakesInput(StandIn& board);
+void checkBoardTakesInput(InputCountingWindow& board);
 
 // Tries one way of closing the shown and active window other than its buttons, and checks that
 // the window stays and that none of its buttons was clicked. The ways: "Escape"; Enter or

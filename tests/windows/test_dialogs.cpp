@@ -149,7 +149,7 @@ class DialogsTest : public SecondaryWindowTest {
         QFETCH(QString, kind);
         QFETCH(int, boardKey);
         QFETCH(QString, button);
-        StandIn board(static_cast<Qt::Key>(boardKey));
+        InputCountingWindow board(static_cast<Qt::Key>(boardKey));
         QVERIFY(QTest::qWaitForWindowExposed(&board.window));
         window = makeWindow(kind, *pictures);
         checkBoardBlockedWhileOpen(board, window, control<QWidget>(window, button));
@@ -168,7 +168,7 @@ class DialogsTest : public SecondaryWindowTest {
     }
 
     void disclaimerBlocksAboutAndReturnsToIt() {
-        StandIn board(Qt::Key_A);
+        InputCountingWindow board(Qt::Key_A);
         QVERIFY(QTest::qWaitForWindowExposed(&board.window));
         auto* about = new About(*pictures);
         window = about;

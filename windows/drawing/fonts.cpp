@@ -10,14 +10,14 @@ namespace duomatch {
 
 namespace {
 
-struct StandIn {
+struct Substitution {
     const char* wanted;
     const char* bundled;
 };
 
 // The windows ask for well-known desktop typefaces by name; these free faces look close
 // enough and are shipped with the game so every machine draws the same text.
-constexpr StandIn StandIns[] = {
+constexpr Substitution BundledSubstitutions[] = {
     {"Arial", "Liberation Sans"},
     {"Comic Sans MS", "Comic Neue"},
     {"Arial Rounded MT Bold", "Quicksand"},
@@ -46,12 +46,12 @@ void registerBundledFonts() {
         QFontDatabase::addApplicationFontFromData(
             QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), font.size()));
     }
-    for (const StandIn& standIn : StandIns) {
-        const QString wanted = QString::fromLatin1(standIn.wanted);
+    for (const Substitution& substitution : BundledSubstitutions) {
+        const QString wanted = QString::fromLatin1(substitution.wanted);
         // Replace rather than add: Qt's own table may already send some of these names
         // elsewhere, and the first substitute listed wins.
         QFont::removeSubstitutions(wanted);
-        QFont::insertSubstitution(wanted, QString::fromLatin1(standIn.bundled));
+        QFont::insertSubstitution(wanted, QString::fromLatin1(substitution.bundled));
     }
 }
 
