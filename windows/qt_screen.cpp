@@ -19,6 +19,11 @@ namespace duomatch {
 
 QtScreen::QtScreen(Pause pause) : pause_(std::move(pause)) {}
 
+// The picture store, the board and Score are the screen's own, and go with it. The windows over
+// the board have no parent, so that closing the board takes none of them along, and each deletes
+// itself once closed: About, its Disclaimer and Done have closed by the time their exec()
+// returns, but a Winner opened without a modal loop of its own may still be open, and is left to
+// the screen to delete.
 QtScreen::~QtScreen() {
     delete winner_;
 }
@@ -121,6 +126,8 @@ void QtScreen::checkPlayerMode(int players) {
 }
 
 void QtScreen::pause(int milliseconds) {
+    // The faces turned up so far are told while they are on view: told with the rest of the turn
+    // after the pause, they would reach a screen reader once they had been turned back or gone.
     announceChanges();
     pause_(milliseconds);
 }

@@ -23,6 +23,8 @@ void refuseStates(QWidget* window, const QEvent* event, Qt::WindowStates refused
 }
 
 void keepAbove(QWidget* window, const QWidget* owner) {
+    // A widget not yet shown has no window handle to name its owner on: asking for its native
+    // window makes one now, so that the owner is set before the window manager first maps it.
     window->winId();
     window->windowHandle()->setTransientParent(owner->windowHandle());
 }
