@@ -46,15 +46,11 @@ class FakeScreen : public Screen {
     }
 
     void openScore() override {
-        scoreOpen = true;
         scores = {"", ""};
         lights = {false, false};
         log("open score");
     }
-    void closeScore() override {
-        scoreOpen = false;
-        log("close score");
-    }
+    void closeScore() override { log("close score"); }
     std::string scoreText(int player) override { return scores.at(player - 1); }
     void setScoreText(int player, const std::string& text) override {
         scores.at(player - 1) = text;
@@ -94,7 +90,6 @@ class FakeScreen : public Screen {
     std::array<SlotView, Slots> slots{};
     std::array<std::string, 2> scores{};
     std::array<bool, 2> lights{};
-    bool scoreOpen = false;
     std::vector<std::map<int, int>> facesDuringPauses;
     std::vector<std::string> calls;
 
