@@ -90,10 +90,9 @@ void Program::carryOut(Request request) {
 }
 
 void Program::followBoardMinimised(bool minimised) {
-    if (game_.state().Players != 2) {
-        return;
+    if (Score* score = screen_.score()) {
+        score->setVisible(!minimised);
     }
-    screen_.score()->setVisible(!minimised);
 }
 
 void Program::shutdown() {
@@ -105,9 +104,7 @@ void Program::shutdown() {
     }
     screen_.closePictures();
     screen_.board()->closeOnPurpose();
-    if (game_.state().Players == 2) {
-        screen_.closeScore();
-    }
+    screen_.closeScore();
 }
 
 } // namespace duomatch
