@@ -1,5 +1,6 @@
 #include "tools/portrait.h"
 
+#include "tools/cards.h"
 #include "tools/paths.h"
 #include "tools/portrait_parts.h"
 
@@ -10,8 +11,6 @@
 namespace art {
 
 namespace {
-
-constexpr int CardSize = 60;
 
 struct HeadSize {
     qreal halfWidth;
