@@ -96,25 +96,25 @@ QPainterPath Sitter::grownHead(qreal dx, qreal dy, qreal shiftY) const {
 }
 
 void paintPortrait(QPainter& painter, const Character& character) {
-    const Sitter s(character, painter);
-    if (s.has(Wings)) {
-        drawWings(s);
+    const Sitter sitter(character, painter);
+    if (sitter.has(Wings)) {
+        drawWings(sitter);
     }
-    drawHairBack(s);
-    drawBody(s);
-    drawHatBack(s);
-    drawEars(s);
-    fillOutlined(painter, s.headPath(), s.character.skin);
-    drawCheeks(s);
-    drawEyes(s);
-    drawBrows(s);
-    drawBeard(s);
-    drawNose(s);
-    drawMouth(s);
-    drawMoustache(s);
-    drawHairFront(s);
-    drawHatFront(s);
-    drawExtras(s);
+    drawHairBack(sitter);
+    drawBody(sitter);
+    drawHatBack(sitter);
+    drawEars(sitter);
+    fillOutlined(painter, sitter.headPath(), sitter.character.skin);
+    drawCheeks(sitter);
+    drawEyes(sitter);
+    drawBrows(sitter);
+    drawBeard(sitter);
+    drawNose(sitter);
+    drawMouth(sitter);
+    drawMoustache(sitter);
+    drawHairFront(sitter);
+    drawHatFront(sitter);
+    drawExtras(sitter);
 }
 
 QImage drawPortrait(const Character& character, int scale) {

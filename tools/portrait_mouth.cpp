@@ -9,18 +9,18 @@ namespace art {
 namespace {
 
 // An open mouth, with the top teeth and the tongue of a grin or the fangs of a goblin.
-void drawOpenMouth(const Sitter& s) {
-    const qreal y = s.mouthY;
+void drawOpenMouth(const Sitter& sitter) {
+    const qreal y = sitter.mouthY;
     QPainterPath open;
     open.moveTo(MiddleX - 5, y - 1);
     open.lineTo(MiddleX + 5, y - 1);
     open.cubicTo(MiddleX + 4.5, y + 4.5, MiddleX - 4.5, y + 4.5, MiddleX - 5, y - 1);
-    fillOutlined(s.painter, open, MouthRed, 0);
-    s.painter.save();
-    s.painter.setClipPath(open);
-    if (s.character.mouth == Mouth::Grin) {
-        fillOutlined(s.painter, rectPath(MiddleX - 5, y - 1, 10, 2), White, 0);
-        fillOutlined(s.painter, ellipsePath(MiddleX, y + 4, 3, 2), Tongue, 0);
+    fillOutlined(sitter.painter, open, MouthRed, 0);
+    sitter.painter.save();
+    sitter.painter.setClipPath(open);
+    if (sitter.character.mouth == Mouth::Grin) {
+        fillOutlined(sitter.painter, rectPath(MiddleX - 5, y - 1, 10, 2), White, 0);
+        fillOutlined(sitter.painter, ellipsePath(MiddleX, y + 4, 3, 2), Tongue, 0);
     } else {
         QPainterPath teeth;
         for (const qreal x : {MiddleX - 4.5, MiddleX - 1.5, MiddleX + 1.5}) {
@@ -29,46 +29,46 @@ void drawOpenMouth(const Sitter& s) {
             teeth.lineTo(x + 1.5, y + 1.6);
             teeth.closeSubpath();
         }
-        fillOutlined(s.painter, teeth, White, 0);
+        fillOutlined(sitter.painter, teeth, White, 0);
     }
-    s.painter.restore();
-    strokeLine(s.painter, open, Ink, 1.3);
+    sitter.painter.restore();
+    strokeLine(sitter.painter, open, Ink, 1.3);
 }
 
 // The face below the eyes, cut round the nose and the upper lip, grown by the given amounts.
-QPainterPath beardShape(const Sitter& s, qreal growX, qreal growY) {
+QPainterPath beardShape(const Sitter& sitter, qreal growX, qreal growY) {
     QPainterPath mask;
-    mask.moveTo(0, s.eyeY + 1);
-    mask.lineTo(MiddleX - s.headHalfWidth + 1, s.eyeY + 1);
-    mask.cubicTo(MiddleX - s.headHalfWidth + 4, s.noseY + 3, MiddleX - 6, s.noseY + 1, MiddleX,
-                 s.noseY + 2);
-    mask.cubicTo(MiddleX + 6, s.noseY + 1, MiddleX + s.headHalfWidth - 4, s.noseY + 3,
-                 MiddleX + s.headHalfWidth - 1, s.eyeY + 1);
-    mask.lineTo(60, s.eyeY + 1);
+    mask.moveTo(0, sitter.eyeY + 1);
+    mask.lineTo(MiddleX - sitter.headHalfWidth + 1, sitter.eyeY + 1);
+    mask.cubicTo(MiddleX - sitter.headHalfWidth + 4, sitter.noseY + 3, MiddleX - 6,
+                 sitter.noseY + 1, MiddleX, sitter.noseY + 2);
+    mask.cubicTo(MiddleX + 6, sitter.noseY + 1, MiddleX + sitter.headHalfWidth - 4,
+                 sitter.noseY + 3, MiddleX + sitter.headHalfWidth - 1, sitter.eyeY + 1);
+    mask.lineTo(60, sitter.eyeY + 1);
     mask.lineTo(60, 60);
     mask.lineTo(0, 60);
     mask.closeSubpath();
-    return s.grownHead(growX, growY).intersected(mask);
+    return sitter.grownHead(growX, growY).intersected(mask);
 }
 
 } // namespace
 
-void drawMouth(const Sitter& s) {
-    const qreal y = s.mouthY;
-    switch (s.character.mouth) {
+void drawMouth(const Sitter& sitter) {
+    const qreal y = sitter.mouthY;
+    switch (sitter.character.mouth) {
     case Mouth::Smile: {
         const QPainterPath smile =
             curve({MiddleX - 4, y - 0.8}, {MiddleX, y + 3}, {MiddleX + 4, y - 0.8});
-        strokeLine(s.painter, smile, Ink, 1.4);
+        strokeLine(sitter.painter, smile, Ink, 1.4);
         break;
     }
     case Mouth::Grin:
     case Mouth::Fangs:
-        drawOpenMouth(s);
+        drawOpenMouth(sitter);
         break;
     case Mouth::Singing:
-        fillOutlined(s.painter, ellipsePath(MiddleX, y + 0.5, 2.6, 3), MouthRed, 1.2);
-        fillOutlined(s.painter,
+        fillOutlined(sitter.painter, ellipsePath(MiddleX, y + 0.5, 2.6, 3), MouthRed, 1.2);
+        fillOutlined(sitter.painter,
                      ellipsePath(MiddleX, y + 2.2, 1.6, 1)
                          .intersected(ellipsePath(MiddleX, y + 0.5, 2, 2.4)),
                      Tongue, 0);
@@ -76,13 +76,13 @@ void drawMouth(const Sitter& s) {
     case Mouth::Smirk: {
         const QPainterPath smirk =
             curve({MiddleX - 3.5, y + 0.3}, {MiddleX + 1, y + 1.3}, {MiddleX + 4, y - 1.6});
-        strokeLine(s.painter, smirk, Ink, 1.4);
+        strokeLine(sitter.painter, smirk, Ink, 1.4);
         break;
     }
     case Mouth::Frown: {
         const QPainterPath frown =
             curve({MiddleX - 4, y + 1.6}, {MiddleX, y - 1.6}, {MiddleX + 4, y + 1.6});
-        strokeLine(s.painter, frown, Ink, 1.5);
+        strokeLine(sitter.painter, frown, Ink, 1.5);
         break;
     }
     case Mouth::Lips: {
@@ -91,7 +91,7 @@ void drawMouth(const Sitter& s) {
         lips.quadTo(MiddleX - 2, y - 1.8, MiddleX, y - 0.8);
         lips.quadTo(MiddleX + 2, y - 1.8, MiddleX + 4, y - 0.5);
         lips.quadTo(MiddleX, y + 3.2, MiddleX - 4, y - 0.5);
-        fillOutlined(s.painter, lips, QColor(0xd6, 0x2a, 0x4a), 1);
+        fillOutlined(sitter.painter, lips, QColor(0xd6, 0x2a, 0x4a), 1);
         break;
     }
     case Mouth::Cat: {
@@ -99,52 +99,54 @@ void drawMouth(const Sitter& s) {
         w.moveTo(MiddleX - 3.5, y - 0.5);
         w.quadTo(MiddleX - 1.8, y + 1.6, MiddleX, y - 0.8);
         w.quadTo(MiddleX + 1.8, y + 1.6, MiddleX + 3.5, y - 0.5);
-        w.moveTo(MiddleX, s.noseY + 1.8);
+        w.moveTo(MiddleX, sitter.noseY + 1.8);
         w.lineTo(MiddleX, y - 0.8);
-        strokeLine(s.painter, w, Ink, 1.2);
+        strokeLine(sitter.painter, w, Ink, 1.2);
         break;
     }
     }
-    if (s.has(Tusks)) {
+    if (sitter.has(Tusks)) {
         const QPainterPath tusk =
             polygon({{MiddleX - 8, y + 2}, {MiddleX - 8.5, y - 4.5}, {MiddleX - 4.5, y + 1.2}});
-        fillOutlined(s.painter, symmetric(tusk), QColor(0xfb, 0xf4, 0xdc), 1);
+        fillOutlined(sitter.painter, symmetric(tusk), QColor(0xfb, 0xf4, 0xdc), 1);
     }
 }
 
-void drawBeard(const Sitter& s) {
-    const QColor hair(s.character.facialHairColour);
-    switch (s.character.facialHair) {
+void drawBeard(const Sitter& sitter) {
+    const QColor hair(sitter.character.facialHairColour);
+    switch (sitter.character.facialHair) {
     case FacialHair::Beard: {
-        QPainterPath beard = beardShape(s, 1.5, 5);
+        QPainterPath beard = beardShape(sitter, 1.5, 5);
         QPainterPath scallops;
         for (const qreal x : {MiddleX - 8, MiddleX - 4, MiddleX, MiddleX + 4, MiddleX + 8}) {
-            scallops = scallops.united(ellipsePath(x, s.chin() + 3.5, 3, 3));
+            scallops = scallops.united(ellipsePath(x, sitter.chin() + 3.5, 3, 3));
         }
-        fillOutlined(s.painter, beard.united(scallops.intersected(s.grownHead(1.5, 7))), hair);
+        fillOutlined(sitter.painter, beard.united(scallops.intersected(sitter.grownHead(1.5, 7))),
+                     hair);
         break;
     }
     case FacialHair::LongBeard: {
         QPainterPath beard;
-        beard.moveTo(MiddleX - s.headHalfWidth + 0.5, s.noseY - 1);
-        beard.cubicTo(MiddleX - s.headHalfWidth - 1, s.chin() + 4, MiddleX - 6, 54, MiddleX - 1,
-                      60);
+        beard.moveTo(MiddleX - sitter.headHalfWidth + 0.5, sitter.noseY - 1);
+        beard.cubicTo(MiddleX - sitter.headHalfWidth - 1, sitter.chin() + 4, MiddleX - 6, 54,
+                      MiddleX - 1, 60);
         beard.lineTo(MiddleX + 1, 57);
         beard.lineTo(MiddleX + 3, 60.5);
-        beard.cubicTo(MiddleX + 7, 54, MiddleX + s.headHalfWidth + 1, s.chin() + 4,
-                      MiddleX + s.headHalfWidth - 0.5, s.noseY - 1);
+        beard.cubicTo(MiddleX + 7, 54, MiddleX + sitter.headHalfWidth + 1, sitter.chin() + 4,
+                      MiddleX + sitter.headHalfWidth - 0.5, sitter.noseY - 1);
         beard.closeSubpath();
-        fillOutlined(s.painter, beard.united(beardShape(s, 0.8, 1)), hair);
+        fillOutlined(sitter.painter, beard.united(beardShape(sitter, 0.8, 1)), hair);
         QPainterPath curl;
-        curl.moveTo(MiddleX - 4, s.chin() + 3);
-        curl.quadTo(MiddleX - 3, s.chin() + 8, MiddleX - 1, s.chin() + 11);
-        curl.moveTo(MiddleX + 4, s.chin() + 3);
-        curl.quadTo(MiddleX + 4, s.chin() + 8, MiddleX + 2, s.chin() + 12);
-        strokeLine(s.painter, curl, darker(s.character.facialHairColour, 0.2), 0.9);
+        curl.moveTo(MiddleX - 4, sitter.chin() + 3);
+        curl.quadTo(MiddleX - 3, sitter.chin() + 8, MiddleX - 1, sitter.chin() + 11);
+        curl.moveTo(MiddleX + 4, sitter.chin() + 3);
+        curl.quadTo(MiddleX + 4, sitter.chin() + 8, MiddleX + 2, sitter.chin() + 12);
+        strokeLine(sitter.painter, curl, darker(sitter.character.facialHairColour, 0.2), 0.9);
         break;
     }
     case FacialHair::Stubble: {
-        fillOutlined(s.painter, beardShape(s, 0, 0), mix(QColor(s.character.skin), hair, 0.35), 0);
+        fillOutlined(sitter.painter, beardShape(sitter, 0, 0),
+                     mix(QColor(sitter.character.skin), hair, 0.35), 0);
         break;
     }
     default:
@@ -152,11 +154,11 @@ void drawBeard(const Sitter& s) {
     }
 }
 
-void drawMoustache(const Sitter& s) {
-    const QColor hair(s.character.facialHairColour);
-    const qreal y = s.noseY + 2;
+void drawMoustache(const Sitter& sitter) {
+    const QColor hair(sitter.character.facialHairColour);
+    const qreal y = sitter.noseY + 2;
     QPainterPath half;
-    switch (s.character.facialHair) {
+    switch (sitter.character.facialHair) {
     case FacialHair::Moustache:
     case FacialHair::Beard:
     case FacialHair::LongBeard:
@@ -177,13 +179,13 @@ void drawMoustache(const Sitter& s) {
             whiskers.moveTo(MiddleX - 4.5, y + 0.5 + dy * 0.4);
             whiskers.lineTo(MiddleX - 15, y + dy * 1.4);
         }
-        strokeLine(s.painter, symmetric(whiskers), Ink, 0.9);
+        strokeLine(sitter.painter, symmetric(whiskers), Ink, 0.9);
         return;
     }
     default:
         return;
     }
-    fillOutlined(s.painter, symmetric(half), hair, 1.1);
+    fillOutlined(sitter.painter, symmetric(half), hair, 1.1);
 }
 
 } // namespace art

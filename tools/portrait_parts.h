@@ -61,20 +61,20 @@ template <typename Variant, typename... More>
 using Drawings = std::map<Variant, void (*)(const Sitter&, More...)>;
 
 // The features, from the back to the front in the order a portrait draws them.
-void drawWings(const Sitter& s);
-void drawHairBack(const Sitter& s);
-void drawBody(const Sitter& s);
-void drawHatBack(const Sitter& s);
-void drawEars(const Sitter& s);
-void drawCheeks(const Sitter& s);
-void drawEyes(const Sitter& s);
-void drawBrows(const Sitter& s);
-void drawBeard(const Sitter& s);
-void drawNose(const Sitter& s);
-void drawMouth(const Sitter& s);
-void drawMoustache(const Sitter& s);
-void drawHairFront(const Sitter& s);
-void drawHatFront(const Sitter& s);
-void drawExtras(const Sitter& s);
+void drawWings(const Sitter& sitter);
+void drawHairBack(const Sitter& sitter);
+void drawBody(const Sitter& sitter);
+void drawHatBack(const Sitter& sitter);
+void drawEars(const Sitter& sitter);
+void drawCheeks(const Sitter& sitter);
+void drawEyes(const Sitter& sitter);
+void drawBrows(const Sitter& sitter);
+void drawBeard(const Sitter& sitter);
+void drawNose(const Sitter& sitter);
+void drawMouth(const Sitter& sitter);
+void drawMoustache(const Sitter& sitter);
+void drawHairFront(const Sitter& sitter);
+void drawHatFront(const Sitter& sitter);
+void drawExtras(const Sitter& sitter);
 
 } // namespace art
