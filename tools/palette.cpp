@@ -272,8 +272,8 @@ QImage toIndexed(const QImage& image, const QList<QRgb>& palette, double ditherA
             if (ditherAmount > 0) {
                 const double offset =
                     ((bayer[(y % 4) * 4 + x % 4] + 0.5) / 16.0 - 0.5) * ditherAmount;
-                const auto shift = [offset](int c) {
-                    return std::clamp(static_cast<int>(std::lround(c + offset)), 0, 255);
+                const auto shift = [offset](int level) {
+                    return std::clamp(static_cast<int>(std::lround(level + offset)), 0, 255);
                 };
                 colour = qRgb(shift(qRed(colour)), shift(qGreen(colour)), shift(qBlue(colour)));
             }
