@@ -176,10 +176,11 @@ void drawVillage(QPainter& painter) {
                             QColor(0x3f, 0x6f, 0xb5)};
     const qreal houses[][4] = {{250, 258, 24, 18}, {282, 252, 20, 16}, {310, 250, 26, 20},
                                {344, 246, 20, 15}, {372, 246, 24, 18}, {220, 262, 18, 14}};
-    int n = 0;
+    int built = 0;
     for (const auto& house : houses) {
-        drawHouse(painter, house[0], house[1], house[2], house[3], walls[n % 3], roofs[n % 3]);
-        ++n;
+        drawHouse(painter, house[0], house[1], house[2], house[3], walls[built % 3],
+                  roofs[built % 3]);
+        ++built;
     }
 }
 
@@ -217,9 +218,10 @@ QPainterPath road() {
 
 void drawFlower(QPainter& painter, qreal x, qreal y, const QColor& petal) {
     for (int i = 0; i < 4; ++i) {
-        const qreal a = i * Pi / 2;
-        fillOutlined(painter, ellipsePath(x + 2 * std::cos(a), y + 2 * std::sin(a), 1.7, 1.7),
-                     petal, 0);
+        const qreal angle = i * Pi / 2;
+        fillOutlined(painter,
+                     ellipsePath(x + 2 * std::cos(angle), y + 2 * std::sin(angle), 1.7, 1.7), petal,
+                     0);
     }
     fillOutlined(painter, ellipsePath(x, y, 1.2, 1.2), QColor(0xe8, 0x8a, 0x20), 0);
 }

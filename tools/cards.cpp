@@ -15,16 +15,24 @@ namespace {
 void drawBevel(QPainter& painter, QRgb ground, int size, qreal width) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const qreal s = size;
-    painter.fillRect(QRectF(0, 0, s, s), darker(ground, 0.1));
+    const qreal edge = size;
+    painter.fillRect(QRectF(0, 0, edge, edge), darker(ground, 0.1));
     painter.setPen(Qt::NoPen);
     painter.setBrush(lighter(ground, 0.55));
-    painter.drawPath(
-        polygon({{0, 0}, {s, 0}, {s - width, width}, {width, width}, {width, s - width}, {0, s}}));
+    painter.drawPath(polygon({{0, 0},
+                              {edge, 0},
+                              {edge - width, width},
+                              {width, width},
+                              {width, edge - width},
+                              {0, edge}}));
     painter.setBrush(darker(ground, 0.4));
-    painter.drawPath(polygon(
-        {{s, s}, {0, s}, {width, s - width}, {s - width, s - width}, {s - width, width}, {s, 0}}));
-    painter.fillRect(QRectF(width, width, s - 2 * width, s - 2 * width), QColor(ground));
+    painter.drawPath(polygon({{edge, edge},
+                              {0, edge},
+                              {width, edge - width},
+                              {edge - width, edge - width},
+                              {edge - width, width},
+                              {edge, 0}}));
+    painter.fillRect(QRectF(width, width, edge - 2 * width, edge - 2 * width), QColor(ground));
     painter.restore();
 }
 
@@ -43,11 +51,11 @@ void drawEmblem(QPainter& painter, const QPointF& centre) {
     const QColor violet(0x5b, 0x3f, 0x9e);
     QPainterPath rays;
     for (int i = 0; i < 16; ++i) {
-        const qreal a = i * Pi / 8;
-        const qreal r = i % 2 == 0 ? 21 : 18;
-        rays.moveTo(centre + QPointF(r * std::cos(a), r * std::sin(a)));
-        rays.lineTo(centre + QPointF(14 * std::cos(a + 0.16), 14 * std::sin(a + 0.16)));
-        rays.lineTo(centre + QPointF(14 * std::cos(a - 0.16), 14 * std::sin(a - 0.16)));
+        const qreal angle = i * Pi / 8;
+        const qreal radius = i % 2 == 0 ? 21 : 18;
+        rays.moveTo(centre + QPointF(radius * std::cos(angle), radius * std::sin(angle)));
+        rays.lineTo(centre + QPointF(14 * std::cos(angle + 0.16), 14 * std::sin(angle + 0.16)));
+        rays.lineTo(centre + QPointF(14 * std::cos(angle - 0.16), 14 * std::sin(angle - 0.16)));
         rays.closeSubpath();
     }
     fillOutlined(painter, rays, gold, 1);
@@ -55,9 +63,9 @@ void drawEmblem(QPainter& painter, const QPointF& centre) {
     fillOutlined(painter, ellipsePath(centre.x(), centre.y(), 12.5, 12.5), violet, 1.2);
     std::vector<QPointF> points;
     for (int i = 0; i < 16; ++i) {
-        const qreal a = -Pi / 2 + i * Pi / 8;
-        const qreal r = i % 2 == 0 ? (i % 4 == 0 ? 10.5 : 7) : 3;
-        points.push_back(centre + QPointF(r * std::cos(a), r * std::sin(a)));
+        const qreal angle = -Pi / 2 + i * Pi / 8;
+        const qreal radius = i % 2 == 0 ? (i % 4 == 0 ? 10.5 : 7) : 3;
+        points.push_back(centre + QPointF(radius * std::cos(angle), radius * std::sin(angle)));
     }
     fillOutlined(painter, polygon(points), QColor(0xff, 0xf4, 0xd6), 1);
     fillOutlined(painter, ellipsePath(centre.x(), centre.y(), 2, 2), gold, 0.8);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/drawing/slot_geometry.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -7,8 +9,8 @@
 
 namespace art {
 
-// Cards are 60 x 60 pixels at scale 1.
-constexpr int CardSize = 60;
+// Cards are drawn at scale 1 as large as the board shows them.
+constexpr int CardSize = duomatch::CardPictureSize;
 
 struct WildLook {
     QRgb letters;

@@ -233,11 +233,12 @@ void drawSimpleMayor(QPainter& painter, const QRect& inside) {
 void paintSmoothIcon(QPainter& painter, int size) {
     painter.setRenderHint(QPainter::Antialiasing);
     // The cards lie where they lie on the 32 pixel icon.
-    const qreal u = size / static_cast<qreal>(LargestPixelIcon);
-    const auto place = [u](qreal x, qreal y, qreal w, qreal h) {
-        return QRect(qRound(x * u), qRound(y * u), qRound(w * u), qRound(h * u));
+    const qreal unit = size / static_cast<qreal>(LargestPixelIcon);
+    const auto place = [unit](qreal x, qreal y, qreal width, qreal height) {
+        return QRect(qRound(x * unit), qRound(y * unit), qRound(width * unit),
+                     qRound(height * unit));
     };
-    const int outline = std::max(1, qRound(u * 0.6));
+    const int outline = std::max(1, qRound(unit * 0.6));
     drawBackCard(painter, drawCardOutline(painter, place(1, 1, 19, 25), outline));
     const QRect face = drawCardOutline(painter, place(11, 6, 20, 25), outline);
     if (size < PortraitIcon) {

@@ -35,9 +35,9 @@ std::size_t nearestOf(const Lab& colour, const std::vector<Lab>& candidates, int
     std::size_t nearest = 0;
     double nearestDistance = std::numeric_limits<double>::max();
     for (std::size_t k = 0; k < candidates.size(); ++k) {
-        const double d = squaredDistance(colour, candidates[k]);
-        if (static_cast<int>(k) != skip && d < nearestDistance) {
-            nearestDistance = d;
+        const double distance = squaredDistance(colour, candidates[k]);
+        if (static_cast<int>(k) != skip && distance < nearestDistance) {
+            nearestDistance = distance;
             nearest = k;
         }
     }
@@ -48,15 +48,15 @@ int longestAxis(const std::vector<Entry>& entries, const Box& box, int* range) {
     std::array<int, 3> low{255, 255, 255};
     std::array<int, 3> high{0, 0, 0};
     for (std::size_t i = box.begin; i < box.end; ++i) {
-        for (int c = 0; c < 3; ++c) {
-            low[c] = std::min(low[c], entries[i].rgb[c]);
-            high[c] = std::max(high[c], entries[i].rgb[c]);
+        for (int channel = 0; channel < 3; ++channel) {
+            low[channel] = std::min(low[channel], entries[i].rgb[channel]);
+            high[channel] = std::max(high[channel], entries[i].rgb[channel]);
         }
     }
     int axis = 0;
-    for (int c = 1; c < 3; ++c) {
-        if (high[c] - low[c] > high[axis] - low[axis]) {
-            axis = c;
+    for (int channel = 1; channel < 3; ++channel) {
+        if (high[channel] - low[channel] > high[axis] - low[axis]) {
+            axis = channel;
         }
     }
     *range = high[axis] - low[axis];
@@ -124,8 +124,9 @@ std::array<int, 3> dominantOrMean(const std::vector<const Entry*>& members) {
         if (dominant == nullptr || entry->count > dominant->count) {
             dominant = entry;
         }
-        for (int c = 0; c < 3; ++c) {
-            sum[c] += static_cast<double>(entry->rgb[c]) * static_cast<double>(entry->count);
+        for (int channel = 0; channel < 3; ++channel) {
+            sum[channel] +=
+                static_cast<double>(entry->rgb[channel]) * static_cast<double>(entry->count);
         }
     }
     // A flat area keeps its exact colour; only the antialiased fringe around it gets averaged.
@@ -133,8 +134,8 @@ std::array<int, 3> dominantOrMean(const std::vector<const Entry*>& members) {
         return dominant->rgb;
     }
     std::array<int, 3> mean{};
-    for (int c = 0; c < 3; ++c) {
-        mean[c] = static_cast<int>(std::lround(sum[c] / static_cast<double>(total)));
+    for (int channel = 0; channel < 3; ++channel) {
+        mean[channel] = static_cast<int>(std::lround(sum[channel] / static_cast<double>(total)));
     }
     return mean;
 }
@@ -271,8 +272,8 @@ QImage toIndexed(const QImage& image, const QList<QRgb>& palette, double ditherA
             if (ditherAmount > 0) {
                 const double offset =
                     ((bayer[(y % 4) * 4 + x % 4] + 0.5) / 16.0 - 0.5) * ditherAmount;
-                const auto shift = [offset](int c) {
-                    return std::clamp(static_cast<int>(std::lround(c + offset)), 0, 255);
+                const auto shift = [offset](int level) {
+                    return std::clamp(static_cast<int>(std::lround(level + offset)), 0, 255);
                 };
                 colour = qRgb(shift(qRed(colour)), shift(qGreen(colour)), shift(qBlue(colour)));
             }

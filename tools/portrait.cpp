@@ -1,5 +1,6 @@
 #include "tools/portrait.h"
 
+#include "tools/cards.h"
 #include "tools/paths.h"
 #include "tools/portrait_parts.h"
 
@@ -10,8 +11,6 @@
 namespace art {
 
 namespace {
-
-constexpr int CardSize = 60;
 
 struct HeadSize {
     qreal halfWidth;
@@ -32,47 +31,56 @@ static_assert(static_cast<std::size_t>(Head::Pointed) + 1 == HeadSizes.size());
 } // namespace
 
 QPainterPath mirrored(const QPainterPath& path) {
-    return QTransform(-1, 0, 0, 1, 2 * Cx, 0).map(path);
+    return QTransform(-1, 0, 0, 1, 2 * MiddleX, 0).map(path);
 }
 
 QPainterPath symmetric(const QPainterPath& half) {
     return half.united(mirrored(half));
 }
 
-Sitter::Sitter(const Character& character, QPainter& painter) : c(character), p(painter) {
-    const HeadSize& size = HeadSizes.at(static_cast<std::size_t>(c.head));
-    hw = size.halfWidth;
-    hh = size.halfHeight;
-    hy = size.centreY;
-    eyeY = hy + 0.5;
-    eyeDx = hw * 0.42;
-    noseY = hy + hh * 0.3;
-    mouthY = hy + hh * 0.58;
+Sitter::Sitter(const Character& character, QPainter& painter)
+    : character(character), painter(painter) {
+    const HeadSize& size = HeadSizes.at(static_cast<std::size_t>(character.head));
+    headHalfWidth = size.halfWidth;
+    headHalfHeight = size.halfHeight;
+    headCentreY = size.centreY;
+    eyeY = headCentreY + 0.5;
+    eyeDx = headHalfWidth * 0.42;
+    noseY = headCentreY + headHalfHeight * 0.3;
+    mouthY = headCentreY + headHalfHeight * 0.58;
 }
 
 QPainterPath Sitter::headPath() const {
     QPainterPath path;
-    const qreal l = Cx - hw;
-    const qreal r = Cx + hw;
-    switch (c.head) {
+    const qreal left = MiddleX - headHalfWidth;
+    const qreal right = MiddleX + headHalfWidth;
+    switch (character.head) {
     case Head::Square:
-        path.addRoundedRect(QRectF(l, top(), 2 * hw, 2 * hh), 7, 8);
+        path.addRoundedRect(QRectF(left, top(), 2 * headHalfWidth, 2 * headHalfHeight), 7, 8);
         break;
     case Head::WideJaw:
-        path.moveTo(Cx, top());
-        path.cubicTo(Cx + 0.75 * hw, top(), r - 1.5, hy - 0.55 * hh, r, hy + 0.15 * hh);
-        path.cubicTo(r + 0.6, hy + 0.85 * hh, Cx + 0.6 * hw, chin(), Cx, chin());
-        path.cubicTo(Cx - 0.6 * hw, chin(), l - 0.6, hy + 0.85 * hh, l, hy + 0.15 * hh);
-        path.cubicTo(l + 1.5, hy - 0.55 * hh, Cx - 0.75 * hw, top(), Cx, top());
+        path.moveTo(MiddleX, top());
+        path.cubicTo(MiddleX + 0.75 * headHalfWidth, top(), right - 1.5,
+                     headCentreY - 0.55 * headHalfHeight, right,
+                     headCentreY + 0.15 * headHalfHeight);
+        path.cubicTo(right + 0.6, headCentreY + 0.85 * headHalfHeight,
+                     MiddleX + 0.6 * headHalfWidth, chin(), MiddleX, chin());
+        path.cubicTo(MiddleX - 0.6 * headHalfWidth, chin(), left - 0.6,
+                     headCentreY + 0.85 * headHalfHeight, left,
+                     headCentreY + 0.15 * headHalfHeight);
+        path.cubicTo(left + 1.5, headCentreY - 0.55 * headHalfHeight,
+                     MiddleX - 0.75 * headHalfWidth, top(), MiddleX, top());
         break;
     case Head::Pointed:
-        path.moveTo(l, hy);
-        path.arcTo(QRectF(l, top(), 2 * hw, 1.8 * hh), 180, -180);
-        path.cubicTo(r, hy + 0.55 * hh, Cx + 0.35 * hw, chin() - 1, Cx, chin());
-        path.cubicTo(Cx - 0.35 * hw, chin() - 1, l, hy + 0.55 * hh, l, hy);
+        path.moveTo(left, headCentreY);
+        path.arcTo(QRectF(left, top(), 2 * headHalfWidth, 1.8 * headHalfHeight), 180, -180);
+        path.cubicTo(right, headCentreY + 0.55 * headHalfHeight, MiddleX + 0.35 * headHalfWidth,
+                     chin() - 1, MiddleX, chin());
+        path.cubicTo(MiddleX - 0.35 * headHalfWidth, chin() - 1, left,
+                     headCentreY + 0.55 * headHalfHeight, left, headCentreY);
         break;
     default:
-        path.addEllipse(QPointF(Cx, hy), hw, hh);
+        path.addEllipse(QPointF(MiddleX, headCentreY), headHalfWidth, headHalfHeight);
         break;
     }
     path.closeSubpath();
@@ -81,32 +89,32 @@ QPainterPath Sitter::headPath() const {
 
 QPainterPath Sitter::grownHead(qreal dx, qreal dy, qreal shiftY) const {
     QTransform grow;
-    grow.translate(Cx, hy + shiftY);
-    grow.scale((hw + dx) / hw, (hh + dy) / hh);
-    grow.translate(-Cx, -hy);
+    grow.translate(MiddleX, headCentreY + shiftY);
+    grow.scale((headHalfWidth + dx) / headHalfWidth, (headHalfHeight + dy) / headHalfHeight);
+    grow.translate(-MiddleX, -headCentreY);
     return grow.map(headPath());
 }
 
 void paintPortrait(QPainter& painter, const Character& character) {
-    const Sitter s(character, painter);
-    if (s.has(Wings)) {
-        drawWings(s);
+    const Sitter sitter(character, painter);
+    if (sitter.has(Wings)) {
+        drawWings(sitter);
     }
-    drawHairBack(s);
-    drawBody(s);
-    drawHatBack(s);
-    drawEars(s);
-    fillOutlined(painter, s.headPath(), s.c.skin);
-    drawCheeks(s);
-    drawEyes(s);
-    drawBrows(s);
-    drawBeard(s);
-    drawNose(s);
-    drawMouth(s);
-    drawMoustache(s);
-    drawHairFront(s);
-    drawHatFront(s);
-    drawExtras(s);
+    drawHairBack(sitter);
+    drawBody(sitter);
+    drawHatBack(sitter);
+    drawEars(sitter);
+    fillOutlined(painter, sitter.headPath(), sitter.character.skin);
+    drawCheeks(sitter);
+    drawEyes(sitter);
+    drawBrows(sitter);
+    drawBeard(sitter);
+    drawNose(sitter);
+    drawMouth(sitter);
+    drawMoustache(sitter);
+    drawHairFront(sitter);
+    drawHatFront(sitter);
+    drawExtras(sitter);
 }
 
 QImage drawPortrait(const Character& character, int scale) {

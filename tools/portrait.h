@@ -54,7 +54,6 @@ enum Extra : unsigned {
 };
 
 struct Character {
-    const char* name;
     Head head;
     QRgb skin;
     Ears ears;

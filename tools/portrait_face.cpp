@@ -11,125 +11,134 @@ namespace art {
 
 namespace {
 
-void drawDotEye(const Sitter& s, qreal x) {
-    fillOutlined(s.p, ellipsePath(x, s.eyeY, 1.7, 2.2), Ink, 0);
-    fillOutlined(s.p, ellipsePath(x + 0.5, s.eyeY - 0.8, 0.6, 0.6), White, 0);
+void drawDotEye(const Sitter& sitter, qreal x) {
+    fillOutlined(sitter.painter, ellipsePath(x, sitter.eyeY, 1.7, 2.2), Ink, 0);
+    fillOutlined(sitter.painter, ellipsePath(x + 0.5, sitter.eyeY - 0.8, 0.6, 0.6), White, 0);
 }
 
-void drawBigEye(const Sitter& s, qreal x) {
-    fillOutlined(s.p, ellipsePath(x, s.eyeY, 2.9, 3.4), White, 1.1);
-    fillOutlined(s.p, ellipsePath(x + 0.3, s.eyeY + 0.4, 2, 2.3), QColor(s.c.eyeColour), 0);
-    fillOutlined(s.p, ellipsePath(x + 0.3, s.eyeY + 0.4, 1, 1.2), Ink, 0);
-    fillOutlined(s.p, ellipsePath(x + 1, s.eyeY - 0.6, 0.7, 0.7), White, 0);
+void drawBigEye(const Sitter& sitter, qreal x) {
+    fillOutlined(sitter.painter, ellipsePath(x, sitter.eyeY, 2.9, 3.4), White, 1.1);
+    fillOutlined(sitter.painter, ellipsePath(x + 0.3, sitter.eyeY + 0.4, 2, 2.3),
+                 QColor(sitter.character.eyeColour), 0);
+    fillOutlined(sitter.painter, ellipsePath(x + 0.3, sitter.eyeY + 0.4, 1, 1.2), Ink, 0);
+    fillOutlined(sitter.painter, ellipsePath(x + 1, sitter.eyeY - 0.6, 0.7, 0.7), White, 0);
 }
 
-void drawClosedEye(const Sitter& s, qreal x) {
+void drawClosedEye(const Sitter& sitter, qreal x) {
     const QPainterPath arc =
-        curve({x - 2.5, s.eyeY + 0.8}, {x, s.eyeY - 2.6}, {x + 2.5, s.eyeY + 0.8});
-    strokeLine(s.p, arc, Ink, 1.5);
+        curve({x - 2.5, sitter.eyeY + 0.8}, {x, sitter.eyeY - 2.6}, {x + 2.5, sitter.eyeY + 0.8});
+    strokeLine(sitter.painter, arc, Ink, 1.5);
 }
 
-void drawSleepyEye(const Sitter& s, qreal x) {
+void drawSleepyEye(const Sitter& sitter, qreal x) {
     QPainterPath lower;
-    lower.moveTo(x - 2.6, s.eyeY);
-    lower.cubicTo(x - 2.6, s.eyeY + 3, x + 2.6, s.eyeY + 3, x + 2.6, s.eyeY);
+    lower.moveTo(x - 2.6, sitter.eyeY);
+    lower.cubicTo(x - 2.6, sitter.eyeY + 3, x + 2.6, sitter.eyeY + 3, x + 2.6, sitter.eyeY);
     lower.closeSubpath();
-    fillOutlined(s.p, lower, White, 0);
-    fillOutlined(s.p, ellipsePath(x, s.eyeY + 1, 1.3, 1.3).intersected(lower), Ink, 0);
+    fillOutlined(sitter.painter, lower, White, 0);
+    fillOutlined(sitter.painter, ellipsePath(x, sitter.eyeY + 1, 1.3, 1.3).intersected(lower), Ink,
+                 0);
     QPainterPath lid;
-    lid.moveTo(x - 2.8, s.eyeY + 0.2);
-    lid.lineTo(x + 2.8, s.eyeY + 0.2);
-    strokeLine(s.p, lid, Ink, 1.6);
-    strokeLine(s.p, lower, Ink, 0.9);
+    lid.moveTo(x - 2.8, sitter.eyeY + 0.2);
+    lid.lineTo(x + 2.8, sitter.eyeY + 0.2);
+    strokeLine(sitter.painter, lid, Ink, 1.6);
+    strokeLine(sitter.painter, lower, Ink, 0.9);
 }
 
-void drawCatEye(const Sitter& s, qreal x) {
+void drawCatEye(const Sitter& sitter, qreal x) {
     QPainterPath almond;
-    almond.moveTo(x - 3, s.eyeY + 0.5);
-    almond.quadTo(x, s.eyeY - 4, x + 3, s.eyeY - 0.5);
-    almond.quadTo(x, s.eyeY + 4, x - 3, s.eyeY + 0.5);
-    fillOutlined(s.p, almond, QColor(s.c.eyeColour), 1.1);
-    fillOutlined(s.p, ellipsePath(x, s.eyeY, 0.7, 2.2), Ink, 0);
+    almond.moveTo(x - 3, sitter.eyeY + 0.5);
+    almond.quadTo(x, sitter.eyeY - 4, x + 3, sitter.eyeY - 0.5);
+    almond.quadTo(x, sitter.eyeY + 4, x - 3, sitter.eyeY + 0.5);
+    fillOutlined(sitter.painter, almond, QColor(sitter.character.eyeColour), 1.1);
+    fillOutlined(sitter.painter, ellipsePath(x, sitter.eyeY, 0.7, 2.2), Ink, 0);
 }
 
-void drawGlasses(const Sitter& s, qreal left, qreal right) {
+void drawGlasses(const Sitter& sitter, qreal left, qreal right) {
     for (const qreal x : {left, right}) {
-        strokeLine(s.p, ellipsePath(x, s.eyeY, 3.8, 3.5), Ink, 1.3);
+        strokeLine(sitter.painter, ellipsePath(x, sitter.eyeY, 3.8, 3.5), Ink, 1.3);
     }
-    const QPainterPath bridge =
-        curve({left + 3.8, s.eyeY - 0.5}, {Cx, s.eyeY - 2}, {right - 3.8, s.eyeY - 0.5});
-    strokeLine(s.p, bridge, Ink, 1.2);
+    const QPainterPath bridge = curve({left + 3.8, sitter.eyeY - 0.5}, {MiddleX, sitter.eyeY - 2},
+                                      {right - 3.8, sitter.eyeY - 0.5});
+    strokeLine(sitter.painter, bridge, Ink, 1.2);
 }
 
-void drawEyePatch(const Sitter& s, qreal x) {
+void drawEyePatch(const Sitter& sitter, qreal x) {
     QPainterPath strap;
-    strap.moveTo(Cx - s.hw + 0.5, s.eyeY - 6.5);
-    strap.lineTo(Cx + s.hw - 0.5, s.eyeY + 2.5);
-    strokeLine(s.p, strap, Ink, 1.4);
-    fillOutlined(s.p, ellipsePath(x, s.eyeY, 3.4, 3), Ink, 0);
+    strap.moveTo(MiddleX - sitter.headHalfWidth + 0.5, sitter.eyeY - 6.5);
+    strap.lineTo(MiddleX + sitter.headHalfWidth - 0.5, sitter.eyeY + 2.5);
+    strokeLine(sitter.painter, strap, Ink, 1.4);
+    fillOutlined(sitter.painter, ellipsePath(x, sitter.eyeY, 3.4, 3), Ink, 0);
 }
 
-void drawMonocle(const Sitter& s, qreal x) {
-    strokeLine(s.p, ellipsePath(x, s.eyeY, 4, 4), Ink, 2.2);
-    strokeLine(s.p, ellipsePath(x, s.eyeY, 4, 4), Gold, 1.1);
+void drawMonocle(const Sitter& sitter, qreal x) {
+    strokeLine(sitter.painter, ellipsePath(x, sitter.eyeY, 4, 4), Ink, 2.2);
+    strokeLine(sitter.painter, ellipsePath(x, sitter.eyeY, 4, 4), Gold, 1.1);
     QPainterPath chain;
-    chain.moveTo(x + 2.5, s.eyeY + 3.3);
-    chain.cubicTo(x + 4, s.eyeY + 10, x + 7, s.eyeY + 12, x + 10, s.eyeY + 20);
-    strokeLine(s.p, chain, Gold, 0.9);
+    chain.moveTo(x + 2.5, sitter.eyeY + 3.3);
+    chain.cubicTo(x + 4, sitter.eyeY + 10, x + 7, sitter.eyeY + 12, x + 10, sitter.eyeY + 20);
+    strokeLine(sitter.painter, chain, Gold, 0.9);
 }
 
 } // namespace
 
-void drawEars(const Sitter& s) {
-    const qreal y = s.eyeY + 1.5;
-    switch (s.c.ears) {
+void drawEars(const Sitter& sitter) {
+    const qreal y = sitter.eyeY + 1.5;
+    switch (sitter.character.ears) {
     case Ears::Hidden:
         break;
     case Ears::Round: {
-        QPainterPath ear = ellipsePath(Cx - s.hw + 0.5, y, 3, 4);
-        fillOutlined(s.p, symmetric(ear), s.c.skin);
+        QPainterPath ear = ellipsePath(MiddleX - sitter.headHalfWidth + 0.5, y, 3, 4);
+        fillOutlined(sitter.painter, symmetric(ear), sitter.character.skin);
         break;
     }
     case Ears::Pointy:
     case Ears::BigPointy: {
-        const qreal reach = s.c.ears == Ears::BigPointy ? 11 : 6;
+        const qreal reach = sitter.character.ears == Ears::BigPointy ? 11 : 6;
         QPainterPath ear;
-        ear.moveTo(Cx - s.hw + 2, y - 3.5);
-        ear.quadTo(Cx - s.hw - reach * 0.5, y - 4, Cx - s.hw - reach, y - reach * 0.7);
-        ear.quadTo(Cx - s.hw - reach * 0.4, y + 4, Cx - s.hw + 2, y + 3.5);
+        ear.moveTo(MiddleX - sitter.headHalfWidth + 2, y - 3.5);
+        ear.quadTo(MiddleX - sitter.headHalfWidth - reach * 0.5, y - 4,
+                   MiddleX - sitter.headHalfWidth - reach, y - reach * 0.7);
+        ear.quadTo(MiddleX - sitter.headHalfWidth - reach * 0.4, y + 4,
+                   MiddleX - sitter.headHalfWidth + 2, y + 3.5);
         ear.closeSubpath();
-        fillOutlined(s.p, symmetric(ear), s.c.skin);
+        fillOutlined(sitter.painter, symmetric(ear), sitter.character.skin);
         break;
     }
     case Ears::Cat: {
-        const QPainterPath ear = polygon(
-            {{Cx - 5, s.top() + 2}, {Cx - 15, s.top() - 6}, {Cx - s.hw + 0.5, s.top() + 9}});
-        const QPainterPath inner = polygon(
-            {{Cx - 7, s.top() + 3}, {Cx - 13.5, s.top() - 3}, {Cx - s.hw + 2.5, s.top() + 7}});
-        fillOutlined(s.p, symmetric(ear), s.c.skin);
-        fillOutlined(s.p, symmetric(inner), Tongue, 0);
+        const QPainterPath ear =
+            polygon({{MiddleX - 5, sitter.top() + 2},
+                     {MiddleX - 15, sitter.top() - 6},
+                     {MiddleX - sitter.headHalfWidth + 0.5, sitter.top() + 9}});
+        const QPainterPath inner =
+            polygon({{MiddleX - 7, sitter.top() + 3},
+                     {MiddleX - 13.5, sitter.top() - 3},
+                     {MiddleX - sitter.headHalfWidth + 2.5, sitter.top() + 7}});
+        fillOutlined(sitter.painter, symmetric(ear), sitter.character.skin);
+        fillOutlined(sitter.painter, symmetric(inner), Tongue, 0);
         break;
     }
     }
 }
 
-void drawCheeks(const Sitter& s) {
-    const qreal y = s.mouthY - 2.5;
-    const qreal dx = s.hw * 0.62;
-    if (s.has(RosyCheeks)) {
-        fillOutlined(s.p, symmetric(ellipsePath(Cx - dx, y, 2.6, 1.8)), Cheek, 0);
+void drawCheeks(const Sitter& sitter) {
+    const qreal y = sitter.mouthY - 2.5;
+    const qreal dx = sitter.headHalfWidth * 0.62;
+    if (sitter.has(RosyCheeks)) {
+        fillOutlined(sitter.painter, symmetric(ellipsePath(MiddleX - dx, y, 2.6, 1.8)), Cheek, 0);
     }
-    if (s.has(Freckles)) {
-        const QColor freckle = darker(s.c.skin, 0.35);
+    if (sitter.has(Freckles)) {
+        const QColor freckle = darker(sitter.character.skin, 0.35);
         for (const QPointF offset : {QPointF(-1.5, -0.8), QPointF(1.2, -1.2), QPointF(0, 1)}) {
-            fillOutlined(s.p,
-                         symmetric(ellipsePath(Cx - dx + offset.x(), y + offset.y(), 0.7, 0.7)),
-                         freckle, 0);
+            fillOutlined(
+                sitter.painter,
+                symmetric(ellipsePath(MiddleX - dx + offset.x(), y + offset.y(), 0.7, 0.7)),
+                freckle, 0);
         }
     }
 }
 
-void drawEyes(const Sitter& s) {
+void drawEyes(const Sitter& sitter) {
     using Drawing = void (*)(const Sitter&, qreal x);
     // The drawings of the left and the right eye.
     static const std::map<Eyes, std::pair<Drawing, Drawing>> drawings{
@@ -138,92 +147,98 @@ void drawEyes(const Sitter& s) {
         {Eyes::Glasses, {drawDotEye, drawDotEye}},      {Eyes::Patch, {drawDotEye, drawEyePatch}},
         {Eyes::Cat, {drawCatEye, drawCatEye}},
     };
-    const qreal left = Cx - s.eyeDx;
-    const qreal right = Cx + s.eyeDx;
-    const auto& [leftEye, rightEye] = drawings.at(s.c.eyes);
-    leftEye(s, left);
-    rightEye(s, right);
-    if (s.c.eyes == Eyes::Glasses) {
-        drawGlasses(s, left, right);
+    const qreal left = MiddleX - sitter.eyeDx;
+    const qreal right = MiddleX + sitter.eyeDx;
+    const auto& [leftEye, rightEye] = drawings.at(sitter.character.eyes);
+    leftEye(sitter, left);
+    rightEye(sitter, right);
+    if (sitter.character.eyes == Eyes::Glasses) {
+        drawGlasses(sitter, left, right);
     }
-    if (s.has(Monocle)) {
-        drawMonocle(s, right);
+    if (sitter.has(Monocle)) {
+        drawMonocle(sitter, right);
     }
 }
 
-void drawBrows(const Sitter& s) {
-    QColor colour = darker(s.c.hairColour, 0.15);
-    if (s.c.brows == Brows::Bushy) {
-        colour = QColor(s.c.facialHairColour);
+void drawBrows(const Sitter& sitter) {
+    QColor colour = darker(sitter.character.hairColour, 0.15);
+    if (sitter.character.brows == Brows::Bushy) {
+        colour = QColor(sitter.character.facialHairColour);
     }
-    const qreal y = s.eyeY - 4.6;
+    const qreal y = sitter.eyeY - 4.6;
     QPainterPath brow;
     qreal width = 1.4;
-    switch (s.c.brows) {
+    switch (sitter.character.brows) {
     case Brows::None:
         return;
     case Brows::Arched:
-        brow.moveTo(Cx - s.eyeDx - 2.8, y + 0.8);
-        brow.quadTo(Cx - s.eyeDx, y - 1.6, Cx - s.eyeDx + 2.8, y + 0.4);
+        brow.moveTo(MiddleX - sitter.eyeDx - 2.8, y + 0.8);
+        brow.quadTo(MiddleX - sitter.eyeDx, y - 1.6, MiddleX - sitter.eyeDx + 2.8, y + 0.4);
         break;
     case Brows::Raised:
-        brow.moveTo(Cx - s.eyeDx - 2.5, y - 0.2);
-        brow.quadTo(Cx - s.eyeDx, y - 2.4, Cx - s.eyeDx + 2.5, y - 0.8);
+        brow.moveTo(MiddleX - sitter.eyeDx - 2.5, y - 0.2);
+        brow.quadTo(MiddleX - sitter.eyeDx, y - 2.4, MiddleX - sitter.eyeDx + 2.5, y - 0.8);
         break;
     case Brows::Bushy:
-        brow.addRoundedRect(QRectF(Cx - s.eyeDx - 3.4, y - 1.6, 6.6, 2.8), 1.4, 1.4);
-        fillOutlined(s.p, symmetric(brow), colour, 1);
+        brow.addRoundedRect(QRectF(MiddleX - sitter.eyeDx - 3.4, y - 1.6, 6.6, 2.8), 1.4, 1.4);
+        fillOutlined(sitter.painter, symmetric(brow), colour, 1);
         return;
     case Brows::Angry:
-        brow.moveTo(Cx - s.eyeDx - 3, y - 1);
-        brow.lineTo(Cx - s.eyeDx + 2.8, y + 1.3);
+        brow.moveTo(MiddleX - sitter.eyeDx - 3, y - 1);
+        brow.lineTo(MiddleX - sitter.eyeDx + 2.8, y + 1.3);
         width = 2;
         break;
     }
-    strokeLine(s.p, brow, colour, width);
-    strokeLine(s.p, mirrored(brow), colour, width);
+    strokeLine(sitter.painter, brow, colour, width);
+    strokeLine(sitter.painter, mirrored(brow), colour, width);
 }
 
-void drawNose(const Sitter& s) {
-    const qreal y = s.noseY;
-    switch (s.c.nose) {
+void drawNose(const Sitter& sitter) {
+    const qreal y = sitter.noseY;
+    switch (sitter.character.nose) {
     case Nose::Button: {
         const QPainterPath nose =
-            curve({Cx - 1.2, y - 2}, {Cx + 2.6, y + 0.4}, {Cx - 0.6, y + 1.4});
-        strokeLine(s.p, nose, darker(s.c.skin, 0.45), 1.2);
+            curve({MiddleX - 1.2, y - 2}, {MiddleX + 2.6, y + 0.4}, {MiddleX - 0.6, y + 1.4});
+        strokeLine(sitter.painter, nose, darker(sitter.character.skin, 0.45), 1.2);
         break;
     }
     case Nose::Round:
-        fillOutlined(s.p, ellipsePath(Cx, y, 2.8, 2.4), darker(s.c.skin, 0.08), 1.2);
-        fillOutlined(s.p, ellipsePath(Cx - 0.8, y - 0.8, 0.8, 0.6), lighter(s.c.skin, 0.5), 0);
+        fillOutlined(sitter.painter, ellipsePath(MiddleX, y, 2.8, 2.4),
+                     darker(sitter.character.skin, 0.08), 1.2);
+        fillOutlined(sitter.painter, ellipsePath(MiddleX - 0.8, y - 0.8, 0.8, 0.6),
+                     lighter(sitter.character.skin, 0.5), 0);
         break;
     case Nose::Hooked: {
         QPainterPath nose;
-        nose.moveTo(Cx - 0.5, s.eyeY - 1);
-        nose.cubicTo(Cx - 2, y, Cx - 6, y + 2, Cx - 5.5, y + 3.5);
-        nose.cubicTo(Cx - 3, y + 3.5, Cx + 1, y + 3, Cx + 1.5, y + 1.5);
-        nose.cubicTo(Cx + 1.8, y, Cx + 1, s.eyeY, Cx + 0.5, s.eyeY - 1);
-        fillOutlined(s.p, nose, s.c.skin, 1.2);
-        if (s.has(Wart)) {
-            fillOutlined(s.p, ellipsePath(Cx - 2.5, y + 0.8, 1, 1), darker(s.c.skin, 0.25), 0.8);
+        nose.moveTo(MiddleX - 0.5, sitter.eyeY - 1);
+        nose.cubicTo(MiddleX - 2, y, MiddleX - 6, y + 2, MiddleX - 5.5, y + 3.5);
+        nose.cubicTo(MiddleX - 3, y + 3.5, MiddleX + 1, y + 3, MiddleX + 1.5, y + 1.5);
+        nose.cubicTo(MiddleX + 1.8, y, MiddleX + 1, sitter.eyeY, MiddleX + 0.5, sitter.eyeY - 1);
+        fillOutlined(sitter.painter, nose, sitter.character.skin, 1.2);
+        if (sitter.has(Wart)) {
+            fillOutlined(sitter.painter, ellipsePath(MiddleX - 2.5, y + 0.8, 1, 1),
+                         darker(sitter.character.skin, 0.25), 0.8);
         }
         break;
     }
     case Nose::Pointy: {
-        const QPainterPath nose = polygon({{Cx - 1.8, y - 3}, {Cx + 3, y + 2.6}, {Cx - 2, y + 2}});
-        fillOutlined(s.p, nose, darker(s.c.skin, 0.08), 1.2);
+        const QPainterPath nose =
+            polygon({{MiddleX - 1.8, y - 3}, {MiddleX + 3, y + 2.6}, {MiddleX - 2, y + 2}});
+        fillOutlined(sitter.painter, nose, darker(sitter.character.skin, 0.08), 1.2);
         break;
     }
     case Nose::Snout:
-        fillOutlined(s.p, ellipsePath(Cx, y + 0.5, 4.2, 3), darker(s.c.skin, 0.12), 1.2);
-        fillOutlined(s.p, ellipsePath(Cx - 1.6, y + 0.7, 0.8, 1.1), Ink, 0);
-        fillOutlined(s.p, ellipsePath(Cx + 1.6, y + 0.7, 0.8, 1.1), Ink, 0);
+        fillOutlined(sitter.painter, ellipsePath(MiddleX, y + 0.5, 4.2, 3),
+                     darker(sitter.character.skin, 0.12), 1.2);
+        fillOutlined(sitter.painter, ellipsePath(MiddleX - 1.6, y + 0.7, 0.8, 1.1), Ink, 0);
+        fillOutlined(sitter.painter, ellipsePath(MiddleX + 1.6, y + 0.7, 0.8, 1.1), Ink, 0);
         break;
     case Nose::Cat: {
-        QPainterPath muzzle = ellipsePath(Cx - 2.6, y + 2.5, 3.2, 2.6);
-        fillOutlined(s.p, symmetric(muzzle), lighter(s.c.skin, 0.6), 0);
-        const QPainterPath nose = polygon({{Cx - 2, y - 0.2}, {Cx + 2, y - 0.2}, {Cx, y + 1.8}});
-        fillOutlined(s.p, nose, Tongue, 1);
+        QPainterPath muzzle = ellipsePath(MiddleX - 2.6, y + 2.5, 3.2, 2.6);
+        fillOutlined(sitter.painter, symmetric(muzzle), lighter(sitter.character.skin, 0.6), 0);
+        const QPainterPath nose =
+            polygon({{MiddleX - 2, y - 0.2}, {MiddleX + 2, y - 0.2}, {MiddleX, y + 1.8}});
+        fillOutlined(sitter.painter, nose, Tongue, 1);
         break;
     }
     }

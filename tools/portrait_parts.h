@@ -13,7 +13,7 @@
 namespace art {
 
 // The middle of the card, about which faces are symmetric.
-constexpr qreal Cx = 30;
+constexpr qreal MiddleX = 30;
 
 inline const QColor White(0xff, 0xff, 0xff);
 inline const QColor MouthRed(0x8e, 0x1f, 0x2a);
@@ -31,23 +31,24 @@ QPainterPath symmetric(const QPainterPath& half);
 struct Sitter {
     Sitter(const Character& character, QPainter& painter);
 
-    const Character& c;
-    QPainter& p;
+    const Character& character;
+    QPainter& painter;
     // Half the head's width and height, and the height of its centre.
-    qreal hw;
-    qreal hh;
-    qreal hy;
+    qreal headHalfWidth;
+    qreal headHalfHeight;
+    qreal headCentreY;
     // The height of the eyes and their distance from the middle; the heights of nose and mouth.
     qreal eyeY;
     qreal eyeDx;
     qreal noseY;
     qreal mouthY;
 
-    qreal top() const { return hy - hh; }
-    qreal chin() const { return hy + hh; }
-    bool has(Extra extra) const { return (c.extras & extra) != 0; }
+    qreal top() const { return headCentreY - headHalfHeight; }
+    qreal chin() const { return headCentreY + headHalfHeight; }
+    bool has(Extra extra) const { return (character.extras & extra) != 0; }
     bool hatHidesHair() const {
-        return c.hat == Hat::Hood || c.hat == Hat::Wimple || c.hat == Hat::Helmet;
+        return character.hat == Hat::Hood || character.hat == Hat::Wimple ||
+               character.hat == Hat::Helmet;
     }
     QPainterPath headPath() const;
     // The head blown up about its centre; hair, hoods and beards are cut from it so they follow
@@ -60,20 +61,20 @@ template <typename Variant, typename... More>
 using Drawings = std::map<Variant, void (*)(const Sitter&, More...)>;
 
 // The features, from the back to the front in the order a portrait draws them.
-void drawWings(const Sitter& s);
-void drawHairBack(const Sitter& s);
-void drawBody(const Sitter& s);
-void drawHatBack(const Sitter& s);
-void drawEars(const Sitter& s);
-void drawCheeks(const Sitter& s);
-void drawEyes(const Sitter& s);
-void drawBrows(const Sitter& s);
-void drawBeard(const Sitter& s);
-void drawNose(const Sitter& s);
-void drawMouth(const Sitter& s);
-void drawMoustache(const Sitter& s);
-void drawHairFront(const Sitter& s);
-void drawHatFront(const Sitter& s);
-void drawExtras(const Sitter& s);
+void drawWings(const Sitter& sitter);
+void drawHairBack(const Sitter& sitter);
+void drawBody(const Sitter& sitter);
+void drawHatBack(const Sitter& sitter);
+void drawEars(const Sitter& sitter);
+void drawCheeks(const Sitter& sitter);
+void drawEyes(const Sitter& sitter);
+void drawBrows(const Sitter& sitter);
+void drawBeard(const Sitter& sitter);
+void drawNose(const Sitter& sitter);
+void drawMouth(const Sitter& sitter);
+void drawMoustache(const Sitter& sitter);
+void drawHairFront(const Sitter& sitter);
+void drawHatFront(const Sitter& sitter);
+void drawExtras(const Sitter& sitter);
 
 } // namespace art

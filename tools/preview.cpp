@@ -1,5 +1,6 @@
 #include "tools/preview.h"
 
+#include "tools/cards.h"
 #include "windows/drawing/slot_geometry.h"
 
 #include <QPainter>
@@ -10,14 +11,13 @@ namespace art {
 
 namespace {
 
+using duomatch::BoardInsideHeight;
+using duomatch::BoardInsideWidth;
 using duomatch::slotLeft;
 using duomatch::SlotsPerRow;
 using duomatch::slotTop;
 
 constexpr int Slots = SlotsPerRow * SlotsPerRow;
-// The part of the background the board's inside shows.
-constexpr int BoardWidth = 411;
-constexpr int BoardHeight = 408;
 
 // A sunken two-pixel frame in the classic desktop style, around a card picture.
 void drawSlot(QPainter& painter, int x, int y, const QImage* card) {
@@ -64,7 +64,7 @@ QImage boardPreview(const Pictures& pictures) {
         std::swap(cards[i], cards[(seed >> 8) % (i + 1)]);
     }
 
-    QImage board(BoardWidth, BoardHeight, QImage::Format_RGB32);
+    QImage board(BoardInsideWidth, BoardInsideHeight, QImage::Format_RGB32);
     QPainter painter(&board);
     painter.drawImage(0, 0, pictures.background);
     drawBoard(painter, cards);
@@ -74,7 +74,7 @@ QImage boardPreview(const Pictures& pictures) {
 
 QImage contactSheet(const Pictures& pictures) {
     constexpr int Zoom = 3;
-    constexpr int Cell = 60 * Zoom + 8;
+    constexpr int Cell = CardSize * Zoom + 8;
     std::vector<const QImage*> cards;
     // The faces, the two wild cards and the back.
     cards.reserve(pictures.faces.size() + 3);
@@ -88,18 +88,18 @@ QImage contactSheet(const Pictures& pictures) {
     const int perRow = 7;
     const int cardRows = (static_cast<int>(cards.size()) + perRow - 1) / perRow;
     constexpr int IconRow = 256 + 16;
-    QImage sheet(perRow * Cell + 8, cardRows * Cell + 8 + BoardHeight + 16 + IconRow,
+    QImage sheet(perRow * Cell + 8, cardRows * Cell + 8 + BoardInsideHeight + 16 + IconRow,
                  QImage::Format_RGB32);
     sheet.fill(QColor(0x50, 0x50, 0x58));
     QPainter painter(&sheet);
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const int x = 8 + static_cast<int>(i % perRow) * Cell;
         const int y = 8 + static_cast<int>(i / perRow) * Cell;
-        painter.drawImage(QRect(x, y, 60 * Zoom, 60 * Zoom), *cards[i]);
+        painter.drawImage(QRect(x, y, CardSize * Zoom, CardSize * Zoom), *cards[i]);
     }
 
     const int boardTop = cardRows * Cell + 16;
-    QImage board(BoardWidth, BoardHeight, QImage::Format_RGB32);
+    QImage board(BoardInsideWidth, BoardInsideHeight, QImage::Format_RGB32);
     {
         QPainter boardPainter(&board);
         boardPainter.drawImage(0, 0, pictures.background);
@@ -112,10 +112,10 @@ QImage contactSheet(const Pictures& pictures) {
         }
     }
     painter.drawImage(8, boardTop, board);
-    painter.drawImage(8 + BoardWidth + 16, boardTop, boardPreview(pictures));
+    painter.drawImage(8 + BoardInsideWidth + 16, boardTop, boardPreview(pictures));
     // Every icon at its own size, side by side on a light and then on a dark ground.
     int iconLeft = 8;
-    const int iconTop = boardTop + BoardHeight + 16;
+    const int iconTop = boardTop + BoardInsideHeight + 16;
     painter.fillRect(0, iconTop - 8, sheet.width() / 2, IconRow, QColor(0xe8, 0xe8, 0xe8));
     for (const QImage& icon : pictures.icons) {
         painter.drawImage(iconLeft, iconTop, icon);

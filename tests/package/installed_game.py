@@ -25,11 +25,10 @@ import time
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "x11"))
-from harness import check, game_on_desktop, run  # noqa: E402
+from harness import check, game_on_desktop, icon_sizes, run  # noqa: E402
 from translations import XML_LANG, check_translations  # noqa: E402
 
 GAME = "usr/games/duomatch"
-ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 DOCS = os.path.join(os.path.dirname(__file__), "..", "..", "docs")
 # Where docs/ is published, and so where the metainfo's screenshots are.
 PROJECT_PAGE = "https://www.example.org/velmora-circle/duomatch/"
@@ -72,7 +71,7 @@ def check_entry(root, app_id, entry):
     check(entry["Icon"] == app_id, f"the entry's icon is {entry['Icon']}, not {app_id}")
     check(entry["StartupWMClass"] == app_id, "the entry expects another window class")
     check({"Game", "CardGame"} <= set(entry["Categories"].split(";")), "the entry's categories")
-    for size in ICON_SIZES:
+    for size in icon_sizes():
         icon = os.path.join(root, f"usr/share/icons/hicolor/{size}x{size}/apps/{app_id}.png")
         check(os.path.isfile(icon), f"no {size} x {size} icon")
         check(png_size(icon) == (size, size), f"the {size} x {size} icon is {png_size(icon)}")

@@ -1,6 +1,8 @@
+#include "rules/cards.h"
 #include "tools/colour.h"
 #include "windows/drawing/icon_sizes.h"
 #include "windows/drawing/layout.h"
+#include "windows/drawing/slot_geometry.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -14,7 +16,8 @@
 
 namespace {
 
-constexpr int FaceCount = 17;
+constexpr int FaceCount = duomatch::PictureCards;
+constexpr QSize CardSize(duomatch::CardPictureSize, duomatch::CardPictureSize);
 
 QString facePath(int face) {
     return QStringLiteral(":/cards/face-%1.png").arg(face, 2, 10, QChar('0'));
@@ -104,11 +107,11 @@ class TestAssets : public QObject {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("maxColours");
         for (int face = 0; face < FaceCount; ++face) {
-            QTest::newRow(qPrintable(facePath(face))) << facePath(face) << QSize(60, 60) << 256;
+            QTest::newRow(qPrintable(facePath(face))) << facePath(face) << CardSize << 256;
         }
-        QTest::newRow("wild-66") << ":/cards/wild-66.png" << QSize(60, 60) << 256;
-        QTest::newRow("wild-67") << ":/cards/wild-67.png" << QSize(60, 60) << 256;
-        QTest::newRow("back") << ":/cards/back.png" << QSize(60, 60) << 256;
+        QTest::newRow("wild-66") << ":/cards/wild-66.png" << CardSize << 256;
+        QTest::newRow("wild-67") << ":/cards/wild-67.png" << CardSize << 256;
+        QTest::newRow("back") << ":/cards/back.png" << CardSize << 256;
         QTest::newRow("background") << ":/background.png" << QSize(426, 426) << 256;
         QTest::newRow("icon") << ":/icons/32.png" << QSize(32, 32) << 16;
         // Every other size the icon is drawn at: pixel by pixel in 16 colours up to 32 pixels,

@@ -1,4 +1,5 @@
 #include "program_fixture.h"
+#include "windows/drawing/slot_geometry.h"
 #include "windows/program.h"
 #include "windows/views/board.h"
 #include "windows/views/pictures.h"
@@ -94,7 +95,7 @@ class BoardTest : public ProgramTest {
         QVERIFY(board->windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(board->minimumSize(), board->maximumSize());
         QWidget* inside = board->centralWidget();
-        QCOMPARE(inside->size(), QSize(411, 408));
+        QCOMPARE(inside->size(), QSize(BoardInsideWidth, BoardInsideHeight));
         QCOMPARE(inside->mapToGlobal(QPoint(0, 0)), QPoint(46, 41));
         QVERIFY(!board->windowIcon().isNull());
         for (const CardBox* box : board->CardSlot) {

@@ -1,5 +1,6 @@
 #include "support_windows.h"
 #include "windows/drawing/picture_box.h"
+#include "windows/drawing/slot_geometry.h"
 #include "windows/views/about.h"
 #include "windows/views/pictures.h"
 #include "windows/views/results.h"
@@ -343,10 +344,11 @@ class DialogsTest : public SecondaryWindowTest {
             auto* box = control<PictureBox>(window, QStringLiteral("Picture1(%1)").arg(index));
             const QImage drawn = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
             const Card card = index < 6 ? 0 : 10;
-            QCOMPARE(drawn.copy(1, 1, 60, 60),
+            QCOMPARE(drawn.copy(1, 1, CardPictureSize, CardPictureSize),
                      pictures->CardSource(card).convertToFormat(QImage::Format_RGB32));
             QCOMPARE(drawn.pixelColor(0, 0), box->palette().color(QPalette::Text));
-            QCOMPARE(drawn.pixelColor(61, 61), box->palette().color(QPalette::Text));
+            QCOMPARE(drawn.pixelColor(CardPictureSize + 1, CardPictureSize + 1),
+                     box->palette().color(QPalette::Text));
         }
     }
 

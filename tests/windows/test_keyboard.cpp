@@ -1,4 +1,5 @@
 #include "access_fixture.h"
+#include "windows/drawing/slot_geometry.h"
 #include "windows/views/arrow_moves.h"
 #include "windows/views/board.h"
 #include "windows/views/pictures.h"
@@ -301,7 +302,7 @@ class KeyboardTest : public AccessTest {
         const QImage shown = card->grab().toImage();
         QCOMPARE(shown.copy(card->inside()), card->picture().convertToFormat(shown.format()));
         const QList<QColor> frame = framePixels(shown, card->inside());
-        QCOMPARE(frame.size(), 64 * 64 - 60 * 60);
+        QCOMPARE(frame.size(), SlotSize * SlotSize - CardPictureSize * CardPictureSize);
         if (!marked) {
             QCOMPARE(frame, unmarked);
             return;

@@ -1,5 +1,4 @@
 #include "access_fixture.h"
-#include "tools/portrait.h"
 #include "windows/reader/announcer.h"
 #include "windows/reader/card_names.h"
 #include "windows/views/board.h"
@@ -72,15 +71,6 @@ class ScreenReaderTest : public AccessTest {
         QCOMPARE(spokenName(card), QStringLiteral("Row 2, column 3, Brannoc the smith"));
         clickSlots({21});
         QCOMPARE(spokenName(card), QStringLiteral("Row 2, column 3, no card"));
-    }
-
-    // A portrait is called by the villager the picture generator drew on it.
-    void picturesAreNamedAfterWhatTheyShow() {
-        const std::vector<art::Character>& villagers = art::cast();
-        QCOMPARE(villagers.size(), std::size_t(PictureCards));
-        for (Card card = 0; card < PictureCards; ++card) {
-            QCOMPARE(cardName(card), QString::fromLatin1(villagers.at(card).name));
-        }
     }
 
     void aFaceDownCardTellsNothingOfItsPicture_data() {

@@ -28,8 +28,6 @@ Role = Atspi.Role
 SCREEN = (800, 600)
 BOARD_TITLE = "VORN Duomatch : Velmora"
 ABOUT_TITLE = "About VORN Duomatch : Velmora"
-# The board's inside, below its menu bar: width, height.
-BOARD_INSIDE = (411, 408)
 _SOURCES = os.path.join(os.path.dirname(__file__), "..", "..")
 
 
@@ -57,6 +55,8 @@ SLOTS = SLOTS_PER_ROW * SLOTS_PER_ROW
 FRAME = _GEOMETRY["SlotFrameWidth"]
 CARD = _GEOMETRY["CardPictureSize"]
 SLOT = CARD + 2 * FRAME
+# The board's inside, below its menu bar: width, height.
+BOARD_INSIDE = (_GEOMETRY["BoardInsideWidth"], _GEOMETRY["BoardInsideHeight"])
 
 
 def _application_id():

@@ -1,10 +1,14 @@
 #pragma once
 
-// Where the card slots lie on the board, in pixels from the top-left corner of the board's
-// inside (below its menu bar). Plain constants, so that the picture generator's board preview
-// and the tests that click the real program place the slots exactly as the board does.
+// The board's inside (below its menu bar) and where the card slots lie on it, in pixels from its
+// top-left corner. Plain constants, so that the picture generator's board preview and the tests
+// that click the real program measure the board exactly as the board does.
 
 namespace duomatch {
+
+// 6165 x 6120 twips: the part of the background the board shows.
+constexpr int BoardInsideWidth = 411;
+constexpr int BoardInsideHeight = 408;
 
 constexpr int SlotsPerRow = 6;
 // A slot is its card picture in a sunken frame two pixels wide.

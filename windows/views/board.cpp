@@ -22,7 +22,8 @@ namespace duomatch {
 
 namespace {
 
-constexpr QRect BoardInside = twipRect(690, 615, 6165, 6120);
+constexpr QRect BoardInside(QPoint(pixels(690), pixels(615)),
+                            QSize(BoardInsideWidth, BoardInsideHeight));
 
 // The slots' layout in twips: left 120 + 990 x column, top 120 + 990 x row.
 static_assert(slotLeft(1) == pixels(120 + 990) && slotTop(SlotsPerRow) == pixels(120 + 990));
