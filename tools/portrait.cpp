@@ -95,6 +95,10 @@ QPainterPath Sitter::grownHead(qreal dx, qreal dy, qreal shiftY) const {
     return grow.map(headPath());
 }
 
+QPainterPath Sitter::headEllipse(qreal shiftY, qreal dx, qreal dy) const {
+    return ellipsePath(MiddleX, headCentreY + shiftY, headHalfWidth + dx, headHalfHeight + dy);
+}
+
 void paintPortrait(QPainter& painter, const Character& character) {
     const Sitter sitter(character, painter);
     if (sitter.has(Wings)) {

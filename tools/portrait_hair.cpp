@@ -194,8 +194,7 @@ void drawHairBack(const Sitter& sitter) {
             const qreal y = sitter.headCentreY + 1 - (sitter.headHalfHeight + 2) * std::sin(angle);
             puff = puff.united(ellipsePath(x, y, 5, 5));
         }
-        puff = puff.united(ellipsePath(MiddleX, sitter.headCentreY - 2, sitter.headHalfWidth + 3,
-                                       sitter.headHalfHeight + 1));
+        puff = puff.united(sitter.headEllipse(-2, 3, 1));
         fillOutlined(sitter.painter, puff, hair);
         break;
     }

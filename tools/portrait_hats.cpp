@@ -184,27 +184,16 @@ void drawBeret(const Sitter& sitter, const HatLook& look) {
 }
 
 void drawHoodRim(const Sitter& sitter, const HatLook& look) {
-    QPainterPath rim =
-        ellipsePath(MiddleX, sitter.headCentreY + 1, sitter.headHalfWidth + 4,
-                    sitter.headHalfHeight + 3)
-            .subtracted(ellipsePath(MiddleX, sitter.headCentreY + 2.5, sitter.headHalfWidth - 0.5,
-                                    sitter.headHalfHeight - 0.5));
+    QPainterPath rim = sitter.headEllipse(1, 4, 3).subtracted(sitter.headEllipse(2.5, -0.5, -0.5));
     rim = rim.subtracted(rectPath(0, sitter.chin() - 3, 60, 40));
     fillOutlined(sitter.painter, rim, darker(look.colour.rgb(), 0.12));
 }
 
 void drawWimpleBand(const Sitter& sitter, const HatLook& look) {
     QPainterPath band =
-        ellipsePath(MiddleX, sitter.headCentreY + 1, sitter.headHalfWidth + 2.5,
-                    sitter.headHalfHeight + 2.5)
-            .subtracted(ellipsePath(MiddleX, sitter.headCentreY + 2, sitter.headHalfWidth - 1.2,
-                                    sitter.headHalfHeight - 1.5));
+        sitter.headEllipse(1, 2.5, 2.5).subtracted(sitter.headEllipse(2, -1.2, -1.5));
     band = band.subtracted(rectPath(0, sitter.headCentreY + 4, 60, 40));
-    QPainterPath cheeks =
-        ellipsePath(MiddleX, sitter.headCentreY + 1, sitter.headHalfWidth + 2.5,
-                    sitter.headHalfHeight + 2.5)
-            .subtracted(ellipsePath(MiddleX, sitter.headCentreY + 1, sitter.headHalfWidth - 1,
-                                    sitter.headHalfHeight - 1));
+    QPainterPath cheeks = sitter.headEllipse(1, 2.5, 2.5).subtracted(sitter.headEllipse(1, -1, -1));
     fillOutlined(sitter.painter, band.united(cheeks), look.colour);
 }
 

@@ -54,6 +54,9 @@ struct Sitter {
     // The head blown up about its centre; hair, hoods and beards are cut from it so they follow
     // the head's own shape.
     QPainterPath grownHead(qreal dx, qreal dy, qreal shiftY = 0) const;
+    // An ellipse about the head's middle, its half axes the head's own grown by dx and dy, for
+    // the rims and bands that ring a head whatever its shape.
+    QPainterPath headEllipse(qreal shiftY, qreal dx, qreal dy) const;
 };
 
 // The drawing of each variant of a feature, such as each kind of hat.
