@@ -24,8 +24,15 @@ void Program::start() {
     QPixmapCache::setCacheLimit(0);
     game_.startUp();
     Board* board = screen_.board();
-    QObject::connect(board, &Board::cardClicked, board,
-                     [this](int slot) { takeFromBoard([this, slot] { game_.clickCard(slot); }); });
+    // Only a screen reader's press reaches a card under an open menu. Taken, it could start a
+    // turn, whose pause would hold the clicks meant for the menu and hand them to it once closed.
+    QObject::connect(board, &Board::cardClicked, board, [this](int slot) {
+        takeFromBoard([this, slot] {
+            if (!menuOpen()) {
+                game_.clickCard(slot);
+            }
+        });
+    });
     QObject::connect(board->filDeal, &QAction::triggered, board,
                      [this] { takeFromBoard([this] { game_.deal(); }); });
     QObject::connect(board->filQuit, &QAction::triggered, board,
