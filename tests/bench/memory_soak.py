@@ -11,7 +11,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "x11"))
-from harness import (ABOUT_TITLE, AccessibleGame, Memory, check, find_window,  # noqa: E402
+from harness import (ABOUT_TITLE, AccessibleGame, Memory, Role, check, find_window,  # noqa: E402
                      game_on_desktop, shown_windows, wait_until)
 
 GAME = sys.argv[1]
@@ -76,7 +76,7 @@ def play_a_game(player, game):
         if game.has_window("You did it!") or not game.present():
             break
     done = game.window("You did it!")
-    game.press(game.find(done, "push button", "OK"))
+    game.press(game.find(done, Role.PUSH_BUTTON, "OK"))
     wait_until(lambda: not game.has_window("You did it!"), "\"You did it!\" to close")
 
 
