@@ -20,7 +20,8 @@ from Xlib import X, error as x_error
 from Xlib.display import Display
 
 from harness import (ABOUT_TITLE, BOARD_TITLE, TURN_OVER, SLOTS_PER_ROW, AccessibleGame,
-                     arguments, desktop, extents, find_window, run, wait_for, Player)
+                     arguments, desktop, extents, find_window, minimised, run, wait_for,
+                     window_states, Player)
 
 GAME, WINDOW_MANAGER = arguments()
 EVENTS = int(os.environ.get("STORM_EVENTS", "2000"))
@@ -288,7 +289,10 @@ class Storm:
                 faults.append(f"{count} windows {title!r}")
         board_shown = on_screen[BOARD_TITLE] == 1
         if board_shown == self.minimised:
-            faults.append(f"the board is {'shown' if board_shown else 'not shown'}")
+            # What the window manager holds of the board tells who hid or showed it.
+            faults.append(f"the board is {'shown' if board_shown else 'not shown'} (iconic: "
+                          f"{minimised(self.player.window)}, states: "
+                          f"{sorted(window_states(self.player.window))})")
         score_due = checked == [2] and board_shown
         if (on_screen["Score"] == 1) != score_due:
             faults.append(f"the score window is {'shown' if on_screen['Score'] else 'not shown'}"
