@@ -13,6 +13,7 @@ STORM_SEED (one drawn afresh unless set), which a failure prints so that it can 
 
 import os
 import random
+import subprocess
 import sys
 import time
 
@@ -253,6 +254,14 @@ class Storm:
                 shown[name] = shown.get(name, 0) + 1
         return shown
 
+    def board_as_held(self):
+        """What the window manager holds of the board, which tells who hid or showed it."""
+        try:
+            return (f"iconic: {minimised(self.player.window)}, "
+                    f"states: {sorted(window_states(self.player.window))}")
+        except subprocess.CalledProcessError:
+            return "its window has gone"
+
     def faults(self):
         """What is wrong with the game as it is seen now."""
         faults = []
@@ -278,7 +287,7 @@ class Storm:
             gone = states[slot] == self.REMOVED
             if gone == self.has_state(card, self.at.STATE_VISIBLE):
                 faults.append(f"slot {slot} says {states[slot]!r} but is "
-                              f"{'shown' if not gone else 'hidden'}")
+                              f"{'shown' if gone else 'hidden'}")
         checked = [mode for mode, entry in self.modes.items()
                    if self.has_state(entry, self.at.STATE_CHECKED)]
         if len(checked) != 1:
@@ -289,10 +298,9 @@ class Storm:
                 faults.append(f"{count} windows {title!r}")
         board_shown = on_screen[BOARD_TITLE] == 1
         if board_shown == self.minimised:
-            # What the window manager holds of the board tells who hid or showed it.
-            faults.append(f"the board is {'shown' if board_shown else 'not shown'} (iconic: "
-                          f"{minimised(self.player.window)}, states: "
-                          f"{sorted(window_states(self.player.window))})")
+            faults.append(f"the board is {'shown' if board_shown else 'not shown'} "
+                          f"({self.board_as_held()}; on screen: "
+                          f"{[title for title, count in on_screen.items() if count]})")
         score_due = checked == [2] and board_shown
         if (on_screen["Score"] == 1) != score_due:
             faults.append(f"the score window is {'shown' if on_screen['Score'] else 'not shown'}"
