@@ -186,10 +186,15 @@ class Storm:
         title, entries = self.menus[menu]
         self.click_control(title)
         entry = entries[item]
-        if wait_for(lambda: self.has_state(entry, self.at.STATE_SHOWING), 1):
+        # A turn's pause holds the click, and the menu opens once it is over: given up on, with
+        # Escape, it would leave the menu bar to the keyboard, whose arrows open its menus again,
+        # under the clicks meant for the cards, as they would for a player who did the same.
+        # Under a window over the board the menu may never open.
+        patience = 1 if self.top_window()[0] else TURN_OVER
+        if wait_for(lambda: self.has_state(entry, self.at.STATE_SHOWING), patience):
             self.click_control(entry)
         else:
-            # Under a modal window the menu does not open; Escape takes back whatever did.
+            # Escape takes back whatever did open.
             self.player.type("Escape")
 
     def menu_by_screen_reader(self):
