@@ -10,4 +10,8 @@ bool takesInput(const QWidget* window) {
     return window->isVisible() && !window->isMinimized() && (modal == nullptr || modal == window);
 }
 
+bool menuOpen() {
+    return QApplication::activePopupWidget() != nullptr;
+}
+
 } // namespace duomatch

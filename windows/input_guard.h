@@ -10,4 +10,9 @@ namespace duomatch {
 // meets this check instead on its way to whatever it would do.
 bool takesInput(const QWidget* window);
 
+// Whether a menu is open. It takes every click and key until it closes, and a click beside it only
+// closes it: nothing in the windows under it takes the player's input meanwhile, but its own
+// entries and the other titles of its menu bar do.
+bool menuOpen();
+
 } // namespace duomatch

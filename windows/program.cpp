@@ -24,8 +24,14 @@ void Program::start() {
     QPixmapCache::setCacheLimit(0);
     game_.startUp();
     Board* board = screen_.board();
+    // Only a screen reader's press reaches a card under an open menu. Taken, it could start a
+    // turn, whose pause would hold the clicks meant for the menu and hand them to it once closed.
     QObject::connect(board, &Board::cardClicked, board, [this](int slot) {
-        carryOutFromBoard([this, slot] { game_.clickCard(slot); });
+        carryOutFromBoard([this, slot] {
+            if (!menuOpen()) {
+                game_.clickCard(slot);
+            }
+        });
     });
     QObject::connect(board->filDeal, &QAction::triggered, board,
                      [this] { carryOutFromBoard([this] { game_.deal(); }); });

@@ -1,5 +1,6 @@
 """How the game's private memory (Private_Dirty of /proc/PID/smaps_rollup) changes with use: after
-a warm-up, it opens About and its Disclaimer again and again, switches the players' mode back and
+a warm-up that takes every path once (a game in each mode, to each result window, and About with
+its Disclaimer), it opens About and its Disclaimer again and again, switches the players' mode back and
 forth and plays whole one-player games, all with the keyboard and the screen reader's actions as
 a player would, and prints the private memory after each part. A benchmark, not a test: run it
 by hand with the system's Python (for its accessibility bindings), as
@@ -11,7 +12,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "x11"))
-from harness import (ABOUT_TITLE, AccessibleGame, Memory, check, find_window,  # noqa: E402
+from harness import (ABOUT_TITLE, AccessibleGame, Memory, Role, check, find_window,  # noqa: E402
                      game_on_desktop, shown_windows, wait_until)
 
 GAME = sys.argv[1]
@@ -49,8 +50,9 @@ def change_mode(game, players):
     wait_until(lambda: bool(shown_windows("Score")) == (players == 2), "the score window")
 
 
-def play_a_game(player, game):
-    """Deals and clears the board, remembering what it has seen, then closes "You did it!"."""
+def play_a_game(player, game, players=1):
+    """Deals and clears the board, remembering what it has seen, then closes the result window."""
+    result = "You did it!" if players == 1 else "The Winner's Circle"
     player.key("ctrl+d")
     wait_until(lambda: len(game.present()) == 36, "the deal")
     memory = Memory()
@@ -73,20 +75,21 @@ def play_a_game(player, game):
             game.turn_up(first)
         memory.saw(second, game.turn_up(second))
         game.wait_for_the_turn(second)
-        if game.has_window("You did it!") or not game.present():
+        if game.has_window(result) or not game.present():
             break
-    done = game.window("You did it!")
-    game.press(game.find(done, "push button", "OK"))
-    wait_until(lambda: not game.has_window("You did it!"), "\"You did it!\" to close")
+    done = game.window(result)
+    game.press(game.find(done, Role.PUSH_BUTTON, "OK"))
+    wait_until(lambda: not game.has_window(result), f"{result!r} to close")
 
 
 with game_on_desktop(GAME, "openbox", accessibility=True) as player:
     game = AccessibleGame()
     pid = player.game.pid
     play_a_game(player, game)
-    open_about_and_disclaimer(player)
     change_mode(game, 2)
+    play_a_game(player, game, players=2)
     change_mode(game, 1)
+    open_about_and_disclaimer(player)
     start = settled(pid)
     print(f"after the warm-up: {start} kB", flush=True)
     for _ in range(OPENINGS):

@@ -9,6 +9,8 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -129,31 +131,44 @@ class ScreenReaderTest : public AccessTest {
     }
 
     void theDefaultActionTurnsACardAsAClickDoes_data() {
-        QTest::addColumn<bool>("aboutOpen");
-        QTest::newRow("on the board") << false;
-        QTest::newRow("while About is open") << true;
+        QTest::addColumn<QString>("where");
+        QTest::newRow("on the board") << "on the board";
+        QTest::newRow("while About is open") << "under About";
+        // An open menu takes every click and key until it closes: a click on a card only closes
+        // it. Taken, the press would start a turn's pause that holds the player's clicks for the
+        // menu, and hands them to it once it has closed, as choices of its entries.
+        QTest::newRow("while a menu is open") << "under a menu";
     }
 
     void theDefaultActionTurnsACardAsAClickDoes() {
-        QFETCH(bool, aboutOpen);
+        QFETCH(QString, where);
         play();
         QAccessibleActionInterface* actions = accessible(board->CardSlot.at(5))->actionInterface();
         QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
-        if (aboutOpen) {
+        const auto press = [actions] {
+            actions->doAction(QAccessibleActionInterface::pressAction());
+            QCoreApplication::processEvents();
+        };
+        if (where == QLatin1String("under About")) {
             answerModal([&](QWidget* about) {
-                actions->doAction(QAccessibleActionInterface::pressAction());
-                QCoreApplication::processEvents();
+                press();
                 clickButton(about, QStringLiteral("Command2"));
             });
             board->hlpAbout->trigger();
             // About opens from the event loop.
             QCoreApplication::processEvents();
+        } else if (where == QLatin1String("under a menu")) {
+            auto* menu = board->menuBar()->findChild<QMenu*>();
+            menu->popup(board->mapToGlobal(QPoint(0, 0)));
+            QVERIFY(QApplication::activePopupWidget() == menu);
+            press();
+            menu->close();
         } else {
-            actions->doAction(QAccessibleActionInterface::pressAction());
-            QCoreApplication::processEvents();
+            press();
         }
-        QCOMPARE(board->CardSlot.at(5)->isFaceUp(), !aboutOpen);
-        QCOMPARE(program->game().state().FirstSlot, aboutOpen ? NoCard : 5);
+        const bool taken = where == QLatin1String("on the board");
+        QCOMPARE(board->CardSlot.at(5)->isFaceUp(), taken);
+        QCOMPARE(program->game().state().FirstSlot, taken ? 5 : NoCard);
     }
 
     void scoresAndTurnLightsAreNamedWithTheirPlayers() {

@@ -13,6 +13,7 @@ STORM_SEED (one drawn afresh unless set), which a failure prints so that it can 
 
 import os
 import random
+import subprocess
 import sys
 import time
 
@@ -20,7 +21,8 @@ from Xlib import X, error as x_error
 from Xlib.display import Display
 
 from harness import (ABOUT_TITLE, BOARD_TITLE, TURN_OVER, SLOTS_PER_ROW, AccessibleGame,
-                     arguments, desktop, extents, find_window, run, wait_for, Player)
+                     arguments, desktop, extents, find_window, minimised, run, wait_for,
+                     window_states, Player)
 
 GAME, WINDOW_MANAGER = arguments()
 EVENTS = int(os.environ.get("STORM_EVENTS", "2000"))
@@ -184,10 +186,15 @@ class Storm:
         title, entries = self.menus[menu]
         self.click_control(title)
         entry = entries[item]
-        if wait_for(lambda: self.has_state(entry, self.at.STATE_SHOWING), 1):
+        # A turn's pause holds the click, and the menu opens once it is over: given up on, with
+        # Escape, it would leave the menu bar to the keyboard, whose arrows open its menus again,
+        # under the clicks meant for the cards, as they would for a player who did the same.
+        # Under a window over the board the menu may never open.
+        patience = 1 if self.top_window()[0] else TURN_OVER
+        if wait_for(lambda: self.has_state(entry, self.at.STATE_SHOWING), patience):
             self.click_control(entry)
         else:
-            # Under a modal window the menu does not open; Escape takes back whatever did.
+            # Escape takes back whatever did open.
             self.player.type("Escape")
 
     def menu_by_screen_reader(self):
@@ -252,6 +259,14 @@ class Storm:
                 shown[name] = shown.get(name, 0) + 1
         return shown
 
+    def board_as_held(self):
+        """What the window manager holds of the board, which tells who hid or showed it."""
+        try:
+            return (f"iconic: {minimised(self.player.window)}, "
+                    f"states: {sorted(window_states(self.player.window))}")
+        except subprocess.CalledProcessError:
+            return "its window has gone"
+
     def faults(self):
         """What is wrong with the game as it is seen now."""
         faults = []
@@ -277,7 +292,7 @@ class Storm:
             gone = states[slot] == self.REMOVED
             if gone == self.has_state(card, self.at.STATE_VISIBLE):
                 faults.append(f"slot {slot} says {states[slot]!r} but is "
-                              f"{'shown' if not gone else 'hidden'}")
+                              f"{'shown' if gone else 'hidden'}")
         checked = [mode for mode, entry in self.modes.items()
                    if self.has_state(entry, self.at.STATE_CHECKED)]
         if len(checked) != 1:
@@ -288,7 +303,9 @@ class Storm:
                 faults.append(f"{count} windows {title!r}")
         board_shown = on_screen[BOARD_TITLE] == 1
         if board_shown == self.minimised:
-            faults.append(f"the board is {'shown' if board_shown else 'not shown'}")
+            faults.append(f"the board is {'shown' if board_shown else 'not shown'} "
+                          f"({self.board_as_held()}; on screen: "
+                          f"{[title for title, count in on_screen.items() if count]})")
         score_due = checked == [2] and board_shown
         if (on_screen["Score"] == 1) != score_due:
             faults.append(f"the score window is {'shown' if on_screen['Score'] else 'not shown'}"
