@@ -8,6 +8,8 @@
 #include "windows/views/score.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmapCache>
 
 namespace duomatch {
@@ -47,6 +49,16 @@ void Program::start() {
     QObject::connect(
         board->hlpAbout, &QAction::triggered, board,
         [this] { carryOutFromBoard([this] { screen_.openAbout(); }); }, Qt::QueuedConnection);
+    // A screen reader opens the menus of the menu bar past the window system, where no click
+    // could: under a modal window, on the minimised board, or in a turn's pause, whose held clicks
+    // an open menu would take as choices of its entries. Such a menu is shut again at once.
+    for (QMenu* menu : board->menuBar()->findChildren<QMenu*>()) {
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] {
+            if (carryingOut_ || !takesInput(screen_.board())) {
+                QMetaObject::invokeMethod(menu, &QMenu::hide, Qt::QueuedConnection);
+            }
+        });
+    }
     // The window system lets no close request through to a board that a modal window blocks.
     QObject::connect(board, &Board::closeRequested, board,
                      [this] { carryOut([this] { shutdown(); }); });

@@ -51,6 +51,16 @@ void ProgramTest::answerModal(std::function<void(QWidget*)> answer) {
     watch->start(10);
 }
 
+void ProgramTest::whileAboutIsOpen(const std::function<void()>& act) {
+    answerModal([act](QWidget* about) {
+        act();
+        clickButton(about, QStringLiteral("Command2"));
+    });
+    board->hlpAbout->trigger();
+    // About opens from the event loop.
+    QCoreApplication::processEvents();
+}
+
 void ProgramTest::clickButton(QWidget* window, const QString& name) {
     auto* button = window->findChild<QPushButton*>(name);
     QVERIFY(button != nullptr);

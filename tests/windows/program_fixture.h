@@ -27,6 +27,8 @@ class ProgramTest : public QObject {
     // Answers the next modal window once it is up, as a player would: one other than the modal
     // window open when this is called, which the new one blocks in turn.
     void answerModal(std::function<void(QWidget*)> answer);
+    // Opens About from the Help menu, does what is given while About is up, and closes About.
+    void whileAboutIsOpen(const std::function<void()>& act);
     // Clicks the window's push button with the name.
     static void clickButton(QWidget* window, const QString& name);
 

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -26,15 +27,25 @@ void doPress(QAccessibleInterface* control) {
     control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
-// The menu entry of the action as a screen reader finds it, in the menu that holds it.
-QAccessibleInterface* menuEntry(QAction* action) {
+QMenu* menuHolding(const QAction* action) {
     for (QObject* holder : action->associatedObjects()) {
         if (auto* menu = qobject_cast<QMenu*>(holder)) {
-            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu);
-            for (int index = 0; index < list->childCount(); ++index) {
-                if (list->child(index)->object() == action) {
-                    return list->child(index);
-                }
+            return menu;
+        }
+    }
+    qFatal("no menu holds %s", qPrintable(action->text()));
+}
+
+// The entry of the action as a screen reader finds it, in the menu or the menu bar that holds it.
+QAccessibleInterface* menuEntry(QAction* action) {
+    for (QObject* holder : action->associatedObjects()) {
+        if (qobject_cast<QMenu*>(holder) == nullptr && qobject_cast<QMenuBar*>(holder) == nullptr) {
+            continue;
+        }
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(holder);
+        for (int index = 0; index < list->childCount(); ++index) {
+            if (list->child(index)->object() == action) {
+                return list->child(index);
             }
         }
     }
@@ -88,12 +99,7 @@ class InputGuardsTest : public ProgramTest {
             QCoreApplication::processEvents();
         };
         if (where == QLatin1String("under About")) {
-            answerModal([&](QWidget* about) {
-                choose();
-                clickButton(about, QStringLiteral("Command2"));
-            });
-            board->hlpAbout->trigger();
-            QCoreApplication::processEvents();
+            whileAboutIsOpen(choose);
         } else {
             board->showMinimized();
             QVERIFY(board->isMinimized());
@@ -146,6 +152,41 @@ class InputGuardsTest : public ProgramTest {
         QVERIFY(!board->plaTwo->isChecked());
         const Score* score = program->screen().score();
         QVERIFY(score == nullptr || !score->isVisible());
+    }
+
+    void aMenuIsKeptShutWhereAClickWouldNotOpenIt_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("under About") << "under About";
+        QTest::newRow("on the minimised board") << "minimised";
+        QTest::newRow("during a turn's pause") << "pause";
+    }
+
+    // A screen reader opens a menu of the menu bar past the window system. Left open in a pause,
+    // the menu would be handed the clicks held back for the cards, as choices of its entries.
+    void aMenuIsKeptShutWhereAClickWouldNotOpenIt() {
+        QFETCH(QString, where);
+        QMenu* menu = menuHolding(board->filDeal);
+        bool shownAfterwards = true;
+        const auto openTheMenu = [&] {
+            menuEntry(menu->menuAction())
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::showMenuAction());
+            QCoreApplication::processEvents();
+            shownAfterwards = menu->isVisible();
+        };
+        if (where == QLatin1String("under About")) {
+            whileAboutIsOpen(openTheMenu);
+        } else if (where == QLatin1String("minimised")) {
+            board->showMinimized();
+            QVERIFY(board->isMinimized());
+            openTheMenu();
+        } else {
+            layOut("AB.... ...... ...... ...... ...... ......");
+            duringPause = openTheMenu;
+            clickSlots({0, 1});
+        }
+        QVERIFY(!shownAfterwards);
+        QVERIFY(!menu->isVisible());
     }
 
     // The window system keeps About from the player while its Disclaimer is open; its buttons,

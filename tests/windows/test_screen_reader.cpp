@@ -150,13 +150,7 @@ class ScreenReaderTest : public AccessTest {
             QCoreApplication::processEvents();
         };
         if (where == QLatin1String("under About")) {
-            answerModal([&](QWidget* about) {
-                press();
-                clickButton(about, QStringLiteral("Command2"));
-            });
-            board->hlpAbout->trigger();
-            // About opens from the event loop.
-            QCoreApplication::processEvents();
+            whileAboutIsOpen(press);
         } else if (where == QLatin1String("under a menu")) {
             auto* menu = board->menuBar()->findChild<QMenu*>();
             menu->popup(board->mapToGlobal(QPoint(0, 0)));
