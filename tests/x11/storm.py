@@ -20,8 +20,8 @@ import time
 from Xlib import X, error as x_error
 from Xlib.display import Display
 
-from harness import (ABOUT_TITLE, BOARD_TITLE, TURN_OVER, SLOTS_PER_ROW, AccessibleGame,
-                     arguments, desktop, extents, find_window, minimised, run, wait_for,
+from harness import (ABOUT_TITLE, BOARD_TITLE, PATIENCE, TURN_OVER, TURN_PAUSE, SLOTS_PER_ROW,
+                     AccessibleGame, arguments, desktop, extents, find_window, minimised, run,
                      window_states, Player)
 
 GAME, WINDOW_MANAGER = arguments()
@@ -186,16 +186,30 @@ class Storm:
         title, entries = self.menus[menu]
         self.click_control(title)
         entry = entries[item]
-        # A turn's pause holds the click, and the menu opens once it is over: given up on, with
-        # Escape, it would leave the menu bar to the keyboard, whose arrows open its menus again,
-        # under the clicks meant for the cards, as they would for a player who did the same.
-        # Under a window over the board the menu may never open.
-        patience = 1 if self.top_window()[0] else TURN_OVER
-        if wait_for(lambda: self.has_state(entry, self.at.STATE_SHOWING), patience):
+        if self.wait_for_menu(entry):
             self.click_control(entry)
-        else:
-            # Escape takes back whatever did open.
-            self.player.type("Escape")
+
+    def wait_for_menu(self, entry):
+        """Whether the entry's menu opens before the board has kept still for longer than a turn's
+        pause. A click on its title made in a pause opens it once that pause is over, and those
+        of the turns that the clicks and presses held with it make, however long they take: the
+        storm sends nothing meanwhile, as the inputs held behind the click would go to the open
+        menu and choose whatever lay in it at their places, as they would for a player who
+        clicked on without looking. Under a modal window, or on the minimised board, the click
+        is lost: nothing is held, and the board keeps still."""
+        states, still_since = self.card_states(), time.monotonic()
+        deadline = still_since + 4 * PATIENCE
+        while not self.has_state(entry, self.at.STATE_SHOWING):
+            now = time.monotonic()
+            if now - still_since > TURN_PAUSE + 1:
+                return False
+            if now > deadline:
+                fail("the turns held with a click on a menu's title never end")
+            time.sleep(0.05)
+            current = self.card_states()
+            if current != states:
+                states, still_since = current, time.monotonic()
+        return True
 
     def menu_by_screen_reader(self):
         menu, item = self.menu_choice()
