@@ -27,6 +27,11 @@ def private_dirty(pid):
     raise RuntimeError("no Private_Dirty")
 
 
+def threads(pid):
+    """How many threads the game runs."""
+    return len(os.listdir(f"/proc/{pid}/task"))
+
+
 def settled(pid):
     """The private memory once the game has been idle for a moment."""
     time.sleep(1)
@@ -91,7 +96,7 @@ with game_on_desktop(GAME, "openbox", accessibility=True) as player:
     change_mode(game, 1)
     open_about_and_disclaimer(player)
     start = settled(pid)
-    print(f"after the warm-up: {start} kB", flush=True)
+    print(f"after the warm-up: {start} kB, {threads(pid)} threads", flush=True)
     for _ in range(OPENINGS):
         open_about_and_disclaimer(player)
     about = settled(pid)
@@ -106,5 +111,5 @@ with game_on_desktop(GAME, "openbox", accessibility=True) as player:
             print(f"  after {played} games: {private_dirty(pid)} kB", flush=True)
     games = settled(pid)
     print(f"after {GAMES} games: {games} kB ({games - modes:+} kB)")
-    print(f"in all: {games - start:+} kB")
+    print(f"in all: {games - start:+} kB; {threads(pid)} threads")
     check(player.game.poll() is None, "the game ended")

@@ -12,9 +12,11 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QProxyStyle>
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -27,6 +29,9 @@ constexpr QRect BoardInside(QPoint(pixels(690), pixels(615)),
 
 // The slots' layout in twips: left 120 + 990 x column, top 120 + 990 x row.
 static_assert(slotLeft(1) == pixels(120 + 990) && slotTop(SlotsPerRow) == pixels(120 + 990));
+
+// The most lines of the device the board's background is blended in at once.
+constexpr int BandDeviceLines = 64;
 
 // The area below the menu bar: white, with the background picture from its top-left corner,
 // cut off at the edges. It holds the focus while no card does, so that Tab reaches a card from
@@ -45,10 +50,23 @@ class BoardArea : public QWidget {
     // which a click that moves the focus to its card would wait for.
     void focusInEvent(QFocusEvent* /*event*/) override {}
     void focusOutEvent(QFocusEvent* /*event*/) override {}
-    void paintEvent(QPaintEvent* /*event*/) override {
+    // Painted a band at a time, each a rectangle of the exposed region, for the toolkit's
+    // painter: it spreads any blend of 96 or more lines over a pool of helper threads, started
+    // as they are first needed, each of which then keeps a heap of its own to the end of the
+    // program; and it cuts a region of several rectangles into more lines still.
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        background_.draw(painter, QPoint(0, 0));
+        const int bandHeight =
+            std::max(1, static_cast<int>(BandDeviceLines / painter.deviceTransform().m22()));
+        for (const QRect& exposed : event->region()) {
+            for (int top = exposed.top(); top <= exposed.bottom(); top += bandHeight) {
+                const QRect band(exposed.left(), top, exposed.width(),
+                                 std::min(bandHeight, exposed.bottom() + 1 - top));
+                painter.setClipRect(band);
+                painter.fillRect(band, Qt::white);
+                background_.draw(painter, QPoint(0, 0));
+            }
+        }
     }
 
   private:
