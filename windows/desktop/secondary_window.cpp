@@ -1,5 +1,6 @@
 #include "windows/desktop/secondary_window.h"
 
+#include "windows/desktop/x11_window.h"
 #include "windows/drawing/layout.h"
 #include "windows/input_guard.h"
 
@@ -13,6 +14,10 @@ SecondaryWindow::SecondaryWindow(const QString& title, const QRect& inside,
     : SteadyWindow(Qt::Dialog, title, background, taskBar) {
     setAttribute(Qt::WA_DeleteOnClose);
     placeInside(this, inside);
+}
+
+SecondaryWindow::~SecondaryWindow() {
+    letXlibCatchUp();
 }
 
 void SecondaryWindow::closeOnPurposeIfTakingInput() {

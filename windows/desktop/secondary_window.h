@@ -22,6 +22,8 @@ class SecondaryWindow : public SteadyWindow<QDialog> {
     SecondaryWindow(const QString& title, const QRect& inside, const QColor& background,
                     TaskBar taskBar);
 
+    ~SecondaryWindow() override;
+
     // Escape would close a dialog this way.
     void reject() override {}
 

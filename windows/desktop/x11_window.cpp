@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <xcb/xcb.h>
+// Last: it defines names such as Bool and None as macros.
+#include <X11/Xlib.h>
 
 #include <algorithm>
 
@@ -32,6 +34,15 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
 
 bool onX11() {
     return x11Connection() != nullptr;
+}
+
+void letXlibCatchUp() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The offscreen platform answers too, with no display.
+    Display* display = x11 != nullptr ? x11->display() : nullptr;
+    if (display != nullptr) {
+        XSync(display, False);
+    }
 }
 
 void keepOffTaskBar(QWidget* window) {

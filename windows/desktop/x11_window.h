@@ -14,6 +14,12 @@ namespace duomatch {
 // Whether the windows are on an X11 display (under a Wayland desktop, through its XWayland).
 bool onX11();
 
+// The toolkit names each window through Xlib as well, and Xlib keeps a note of every request it
+// sends until it next reads a reply from the X server, which it never does while the toolkit
+// reads the connection itself: each window opened would leave its notes for the rest of the
+// program's life. Waits for one reply through Xlib, which drops them; for a window's end.
+void letXlibCatchUp();
+
 // Keeps the window off the task bar. Window managers forget it while a window is hidden, so call
 // it before every show.
 void keepOffTaskBar(QWidget* window);
