@@ -6,8 +6,9 @@
 
 class QWidget;
 
-// What only an X11 display has: the task-bar flag and the true places of the windows, through
-// the program's own connection to the X server. On any other platform these do nothing.
+// What only an X11 display has: the task-bar flag, the true places of the windows, through the
+// program's own connection to the X server, and Xlib's notes. On any other platform these do
+// nothing.
 
 namespace duomatch {
 
