@@ -14,8 +14,12 @@ namespace duomatch {
 
 namespace {
 
+QNativeInterface::QX11Application* x11Application() {
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+}
+
 xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    auto* x11 = x11Application();
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
@@ -37,7 +41,7 @@ bool onX11() {
 }
 
 void letXlibCatchUp() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    auto* x11 = x11Application();
     // The offscreen platform answers too, with no display.
     Display* display = x11 != nullptr ? x11->display() : nullptr;
     if (display != nullptr) {
