@@ -19,7 +19,7 @@ const QColor Teal(0, 192, 192);
 const QColor White(255, 255, 255);
 const QColor Blue(0, 0, 255);
 
-// The white panel behind the paragraphs.
+// The panel behind the paragraphs, in the desktop's colours (white under the default ones).
 class Panel : public QWidget {
   public:
     using QWidget::QWidget;
@@ -114,9 +114,12 @@ void About::addParagraphs() {
     for (const Paragraph& paragraph : Paragraphs) {
         const QRect place =
             twipRect(paragraph.left, paragraph.top, paragraph.width, paragraph.height);
-        QLabel* label =
-            addLabel(QString::fromLatin1(paragraph.name), place, QString::fromUtf8(paragraph.text));
+        QLabel* label = duomatch::addLabel(this, QString::fromLatin1(paragraph.name), place,
+                                           QString::fromUtf8(paragraph.text));
+        label->setWordWrap(true);
         label->setFont(panelFont);
+        // The panel's colours are the desktop's, its text colour too.
+        label->setForegroundRole(QPalette::Text);
     }
 }
 
