@@ -3,8 +3,9 @@
 // 1, and the card's focus mark, the turn lights' outlines and the pictures' frames from what
 // surrounds them by at least 3 to 1. The texts are found in the windows themselves, whatever
 // language they are in. A few of the game's own colours fall short of these figures on the
-// backgrounds the game gives them, under the default palette too: those must look the same
-// under every palette as under the default one.
+// backgrounds the game gives them, under the default palette too (white and blue on About's
+// teal, red on white, a sunken frame's light edges on white): those must stand out under every
+// palette at least as far as under the default one.
 
 #include "support_windows.h"
 #include "windows/drawing/picture_box.h"
