@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -318,6 +319,32 @@ class DialogsTest : public SecondaryWindowTest {
         QVERIFY2(needed.width() <= label->width(), qPrintable(label->text()));
         QVERIFY2(needed.height() <= (titleMayStandOut ? qMax(room, oneLine.height()) : room),
                  qPrintable(label->text()));
+    }
+
+    // The Disclaimer's text is in the desktop's font, which may be larger than the default one:
+    // it still reads in full above the OK button, and in that font where it fits.
+    void disclaimerReadsInTheDesktopsFont_data() {
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("12 pixels") << 12 << true;
+        QTest::newRow("16 pixels") << 16 << false;
+        QTest::newRow("24 pixels") << 24 << false;
+    }
+
+    void disclaimerReadsInTheDesktopsFont() {
+        QFETCH(int, pixels);
+        QFETCH(bool, fits);
+        const QFont defaultFont = QApplication::font();
+        const auto restore = qScopeGuard([&defaultFont] { QApplication::setFont(defaultFont); });
+        QFont desktopFont = defaultFont;
+        desktopFont.setPixelSize(pixels);
+        QApplication::setFont(desktopFont);
+        QVERIFY(show(QStringLiteral("Disclaimer")));
+        auto* label = control<QLabel>(window, QStringLiteral("Label1"));
+        const auto* ok = control<QPushButton>(window, QStringLiteral("Command1"));
+        QVERIFY(wrappedText(label).height() <= ok->y() - label->y());
+        QCOMPARE(label->font().family(), desktopFont.family());
+        QCOMPARE(QFontInfo(label->font()).pixelSize() == pixels, fits);
     }
 
     // The panel is drawn behind the paragraphs, in the window colour with a thin border.

@@ -1,6 +1,7 @@
 #include "windows/desktop/secondary_window.h"
 
 #include "windows/desktop/x11_window.h"
+#include "windows/drawing/colours.h"
 #include "windows/drawing/layout.h"
 #include "windows/input_guard.h"
 
@@ -30,6 +31,7 @@ QLabel* SecondaryWindow::addLabel(const QString& name, const QRect& place, const
                                   Qt::Alignment alignment) {
     QLabel* label = duomatch::addLabel(this, name, place, text, alignment);
     label->setWordWrap(true);
+    keepLightColours(label);
     return label;
 }
 

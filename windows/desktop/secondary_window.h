@@ -33,7 +33,8 @@ class SecondaryWindow : public SteadyWindow<QDialog> {
     // turned away (see takesInput).
     void closeOnPurposeIfTakingInput();
 
-    // A transparent label, its text from the top left (or centred) and wrapped at its width.
+    // A transparent label on the window's own background, its text from the top left (or
+    // centred) and wrapped at its width, in the light palette's colours.
     QLabel* addLabel(const QString& name, const QRect& place, const QString& text,
                      Qt::Alignment alignment = Qt::AlignLeft);
     // A button that Enter never presses.

@@ -1,5 +1,6 @@
 #include "windows/drawing/picture_box.h"
 
+#include "windows/drawing/colours.h"
 #include "windows/drawing/painting.h"
 
 #include <QPainter>
@@ -14,6 +15,8 @@ PictureBox::PictureBox(Frame frame, ScaledPicture picture, QWidget* parent)
     // The windows start with the focus on a picture, so that Enter and Space press no button;
     // Tab passes the pictures by, on to the buttons.
     setFocusPolicy(Qt::ClickFocus);
+    // Every picture lies on one of the game's own backgrounds.
+    keepLightColours(this);
 }
 
 void PictureBox::setPicture(const ScaledPicture& picture) {

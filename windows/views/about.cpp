@@ -7,6 +7,8 @@
 #include "windows/input_guard.h"
 #include "windows/views/pictures.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -19,7 +21,7 @@ const QColor Teal(0, 192, 192);
 const QColor White(255, 255, 255);
 const QColor Blue(0, 0, 255);
 
-// The white panel behind the paragraphs.
+// The panel behind the paragraphs, in the desktop's colours (white under the default ones).
 class Panel : public QWidget {
   public:
     using QWidget::QWidget;
@@ -56,6 +58,27 @@ const Paragraph Paragraphs[] = {
      "to find all the matches as fast as you can.  In two-player mode, the player with the most "
      "matches wins!  (Matching Wilds = 5pts!)"},
 };
+
+// The text has the toolkit's default font, which is the desktop's; a desktop's may be too large
+// for the room the text has above the bottom: the text is drawn then at the largest size at
+// which it fits.
+void fitAbove(QLabel* label, int bottom) {
+    const int room = bottom - label->y();
+    const auto height = [label](const QFont& font) {
+        return QFontMetrics(font)
+            .boundingRect(QRect(QPoint(), label->size()), Qt::TextWordWrap, label->text())
+            .height();
+    };
+    QFont font = label->font();
+    if (height(font) <= room) {
+        return;
+    }
+    for (int pixels = QFontInfo(font).pixelSize() - 1; pixels > 1 && height(font) > room;
+         --pixels) {
+        font.setPixelSize(pixels);
+    }
+    label->setFont(font);
+}
 
 } // namespace
 
@@ -114,9 +137,12 @@ void About::addParagraphs() {
     for (const Paragraph& paragraph : Paragraphs) {
         const QRect place =
             twipRect(paragraph.left, paragraph.top, paragraph.width, paragraph.height);
-        QLabel* label =
-            addLabel(QString::fromLatin1(paragraph.name), place, QString::fromUtf8(paragraph.text));
+        QLabel* label = duomatch::addLabel(this, QString::fromLatin1(paragraph.name), place,
+                                           QString::fromUtf8(paragraph.text));
+        label->setWordWrap(true);
         label->setFont(panelFont);
+        // The panel's colours are the desktop's, its text colour too.
+        label->setForegroundRole(QPalette::Text);
     }
 }
 
@@ -143,17 +169,20 @@ Disclaimer::Disclaimer(const Pictures& pictures)
                       TaskBar::Shown) {
     setWindowIcon(pictures.programIcon());
 
-    addLabel(QStringLiteral("Label1"), twipRect(90, 60, 6495, 1095),
-             QStringLiteral("Corwin Ashdale has nothing to do with the makers of Velmora or "
-                            "anyone else named in this game, and owns no rights to its characters "
-                            "or pictures. The game is only meant to be fun, it is free for "
-                            "everyone, and its author makes no profit from it. So please don't "
-                            "sue me!"));
+    QLabel* text = addLabel(
+        QStringLiteral("Label1"), twipRect(90, 60, 6495, 1095),
+        QStringLiteral("Corwin Ashdale has nothing to do with the makers of Velmora or "
+                       "anyone else named in this game, and owns no rights to its characters "
+                       "or pictures. The game is only meant to be fun, it is free for "
+                       "everyone, and its author makes no profit from it. So please don't "
+                       "sue me!"));
 
     QPushButton* ok =
         addButton(QStringLiteral("Command1"), twipRect(5415, 915, 1080, 375), QStringLiteral("OK"));
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &Disclaimer::closeOnPurposeIfTakingInput);
+    // The button covers the text's bottom right corner.
+    fitAbove(text, ok->y());
 }
 
 } // namespace duomatch

@@ -1,5 +1,6 @@
 #include "windows/views/score.h"
 
+#include "windows/drawing/colours.h"
 #include "windows/drawing/layout.h"
 #include "windows/drawing/painting.h"
 
@@ -42,6 +43,8 @@ void Light::paintEvent(QPaintEvent* /*event*/) {
 
 Score::Score() : SteadyWindow(Qt::Window, QStringLiteral("Score"), Qt::white, TaskBar::Skipped) {
     setObjectName(QStringLiteral("Score"));
+    // The names, the scores and the lights' outlines all lie on its white.
+    keepLightColours(this);
 
     Player1Light = new Light(1, this);
     Player1Light->setObjectName(QStringLiteral("Player1Light"));
