@@ -119,7 +119,7 @@ def check_screenshots_served(metainfo):
             served = os.path.join(folder, os.path.basename(metainfo))
             with open(served, "w", encoding="utf-8") as copy:
                 copy.write(text.replace(PROJECT_PAGE, f"http://127.0.0.1:{server.server_port}/"))
-            validate("appstream-util", "validate", served)
+            validate("appstream-util", "validate-strict", served)
         server.shutdown()
 
 
@@ -135,6 +135,9 @@ def check_software_centre(root, app_id):
     check(component is not None, "the catalogue has no component for the game")
     check(len(component.findall("screenshots/screenshot")) == 3, "the catalogue's screenshots")
     check(component.findtext(f"summary[@{XML_LANG}='de']"), "no German summary in the catalogue")
+    # AppStream 1.0 reads the developer's name into a <developer>; older releases keep it as is.
+    developer = component.findtext("developer/name") or component.findtext("developer_name")
+    check(developer == "Corwin Ashdale", f"the catalogue names the developer {developer!r}")
     cached = {icon.get("width") for icon in component.iterfind("icon[@type='cached']")}
     check({"64", "128"} <= cached and {"64x64", "128x128"} <= set(icons),
           f"the catalogue's icons: {sorted(cached)}, {sorted(icons)}")
