@@ -1,8 +1,8 @@
 """The Debian package as a player's system sees it. Unpacked into a folder of its own: the desktop
-entry and the metainfo pass their validators, the strictest with the screenshots fetched from
-docs/ served as the project page serves it; both read back in every language of po/; a software
-centre's catalogue made from the package shows the screenshots, the translated summary and the
-icons; the entry, the metainfo, the icons and the running game's windows all carry the one
+entry and the metainfo pass their validators, the strictest among them, and one that fetches the
+screenshots from docs/ served as the project page serves it; both read back in every language of
+po/; a software centre's catalogue made from the package shows the screenshots, the translated
+summary, the developer and the icons; the entry, the metainfo, the icons and the running game's windows all carry the one
 application id that ties them together; the game is built hardened; and the game started from
 the package shows its board and deals.
 
