@@ -16,7 +16,7 @@ struct Pictures {
     std::vector<QImage> icons;
 };
 
-// The board as the window shows it with every card face up, for the README.
+// The board as the window shows it with every card face up, for the developer guide.
 QImage boardPreview(const Pictures& pictures);
 
 // Every picture enlarged side by side, for checking the art by eye.

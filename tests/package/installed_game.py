@@ -1,8 +1,8 @@
 """The Debian package as a player's system sees it. Unpacked into a folder of its own: the desktop
-entry and the metainfo pass their validators, the strictest with the screenshots fetched from
-docs/ served as the project page serves it; both read back in every language of po/; a software
-centre's catalogue made from the package shows the screenshots, the translated summary and the
-icons; the entry, the metainfo, the icons and the running game's windows all carry the one
+entry and the metainfo pass their validators, the strictest among them, and one that fetches the
+screenshots from docs/ served as the project page serves it; both read back in every language of
+po/; a software centre's catalogue made from the package shows the screenshots, the translated
+summary, the developer and the icons; the entry, the metainfo, the icons and the running game's windows all carry the one
 application id that ties them together; the game is built hardened; and the game started from
 the package shows its board and deals.
 
@@ -97,8 +97,6 @@ def check_metainfo(root, app_id, version):
         check(os.path.isfile(picture), f"{image.text} is not a picture of docs/")
         size = (int(image.get("width")), int(image.get("height")))
         check(size == png_size(picture), f"{image.text} is not {size} as the metainfo says")
-        # What software centres show best: 16:9, and wide enough to be drawn at a scale of 2.
-        check(size[0] * 9 == size[1] * 16 and size[0] >= 1248, f"{image.text} is {size}")
 
 
 class QuietDocs(http.server.SimpleHTTPRequestHandler):
@@ -107,8 +105,12 @@ class QuietDocs(http.server.SimpleHTTPRequestHandler):
 
 
 def check_screenshots_served(metainfo):
-    """appstream-util fetches every screenshot and measures it: here from docs/ served locally,
-    at the addresses the metainfo gives under the project page."""
+    """appstream-util, strictest with the metainfo's texts; then fetching every screenshot and
+    measuring it, here from docs/ served locally at the addresses the metainfo gives under the
+    project page. Its strictest check of the screenshots would have them 16:9, which the board
+    with Score beside it fills only with a third of the picture empty desktop: the pictures are
+    the game's windows alone instead, as the desktops' own software centres show others."""
+    validate("appstream-util", "validate-strict", "--nonet", metainfo)
     serve_docs = functools.partial(QuietDocs, directory=DOCS)
     with http.server.ThreadingHTTPServer(("127.0.0.1", 0), serve_docs) as server:
         threading.Thread(target=server.serve_forever, daemon=True).start()
@@ -135,6 +137,9 @@ def check_software_centre(root, app_id):
     check(component is not None, "the catalogue has no component for the game")
     check(len(component.findall("screenshots/screenshot")) == 3, "the catalogue's screenshots")
     check(component.findtext(f"summary[@{XML_LANG}='de']"), "no German summary in the catalogue")
+    # AppStream 1.0 reads the developer's name into a <developer>; older releases keep it as is.
+    developer = component.findtext("developer/name") or component.findtext("developer_name")
+    check(developer == "Corwin Ashdale", f"the catalogue names the developer {developer!r}")
     cached = {icon.get("width") for icon in component.iterfind("icon[@type='cached']")}
     check({"64", "128"} <= cached and {"64x64", "128x128"} <= set(icons),
           f"the catalogue's icons: {sorted(cached)}, {sorted(icons)}")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package twice, from two clones of the committed tree at paths of different
-# lengths, the second in another time zone, another locale and with another umask, and fails
-# unless the two builds give the same packages byte for byte. Uncommitted changes are not built.
+# lengths, the second in another time zone, another locale and with another umask, and without
+# its tests (nocheck), and fails unless the two builds give the same packages byte for byte.
+# Uncommitted changes are not built.
 #   tests/package/reproducible_package.sh
 set -euo pipefail
 
@@ -22,7 +23,8 @@ localedef --no-archive -i de_DE -f UTF-8 "$scratch/locales/de_DE.UTF-8"
 (cd "$first" && TZ=UTC LC_ALL=C.UTF-8 ./dev package) >"$scratch/first.log" 2>&1 ||
     { cat "$scratch/first.log"; exit 1; }
 (cd "$second" && umask 0002 &&
-    TZ=KIR-14 LOCPATH="$scratch/locales" LC_ALL=de_DE.UTF-8 LANGUAGE=de ./dev package) \
+    TZ=KIR-14 LOCPATH="$scratch/locales" LC_ALL=de_DE.UTF-8 LANGUAGE=de \
+    DEB_BUILD_OPTIONS=nocheck ./dev package) \
     >"$scratch/second.log" 2>&1 || { cat "$scratch/second.log"; exit 1; }
 
 differ=0
