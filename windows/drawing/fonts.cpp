@@ -1,10 +1,16 @@
 #include "windows/drawing/fonts.h"
 
+#include "windows/language/messages.h"
+
 #include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QResource>
 #include <QString>
+
+#include <algorithm>
+#include <iterator>
 
 namespace duomatch {
 
@@ -31,7 +37,41 @@ constexpr const char* FontFiles[] = {
     ":/fonts/Quicksand-Bold.ttf",         ":/fonts/Quattrocento-Regular.otf",
 };
 
+// For the letters the bundled faces lack: Cyrillic in Comic Neue, Quicksand and Quattrocento,
+// Polish letters in Quattrocento, and Chinese and Japanese in them all. Liberation Sans is
+// bundled; Liberation Serif comes with fonts-liberation2, Noto CJK with fonts-noto-cjk.
+constexpr const char* SerifFamilies[] = {"Lithograph", "Quattrocento"};
+constexpr const char* SerifFallback = "Liberation Serif";
+constexpr const char* SansFallback = "Liberation Sans";
+
+// Chinese and Japanese share most characters and draw many of them differently.
+QString chineseOrJapaneseFace(bool serif) {
+    const bool japanese = currentLanguage().startsWith(QLatin1String("ja"));
+    return QStringLiteral("Noto %1 CJK %2")
+        .arg(serif ? QStringLiteral("Serif") : QStringLiteral("Sans"),
+             japanese ? QStringLiteral("JP") : QStringLiteral("SC"));
+}
+
 } // namespace
+
+QStringList familiesFor(const QString& family) {
+    if (currentLanguage().isEmpty()) {
+        return {family};
+    }
+    const bool serif = std::any_of(std::begin(SerifFamilies), std::end(SerifFamilies),
+                                   [&family](const char* name) { return family == name; });
+    return {family, QString::fromLatin1(serif ? SerifFallback : SansFallback),
+            chineseOrJapaneseFace(serif)};
+}
+
+void addFallbackToDefaultFace() {
+    if (currentLanguage().isEmpty()) {
+        return;
+    }
+    QFont face = QGuiApplication::font();
+    face.setFamilies({face.family(), chineseOrJapaneseFace(false)});
+    QGuiApplication::setFont(face);
+}
 
 void registerBundledFonts() {
     static bool registered = false;
