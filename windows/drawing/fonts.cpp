@@ -44,12 +44,19 @@ constexpr const char* SerifFamilies[] = {"Lithograph", "Quattrocento"};
 constexpr const char* SerifFallback = "Liberation Serif";
 constexpr const char* SansFallback = "Liberation Sans";
 
-// Chinese and Japanese share most characters and draw many of them differently.
+// The face for Chinese or Japanese, which share most characters and draw many of them
+// differently; none for the other languages, whose letters the bundled faces and Liberation
+// Serif have, so that they load no more faces than English does.
 QString chineseOrJapaneseFace(bool serif) {
-    const bool japanese = currentLanguage().startsWith(QLatin1String("ja"));
+    const QString language = currentLanguage();
+    const QString country = language.startsWith(QLatin1String("ja"))   ? QStringLiteral("JP")
+                            : language.startsWith(QLatin1String("zh")) ? QStringLiteral("SC")
+                                                                       : QString();
+    if (country.isEmpty()) {
+        return {};
+    }
     return QStringLiteral("Noto %1 CJK %2")
-        .arg(serif ? QStringLiteral("Serif") : QStringLiteral("Sans"),
-             japanese ? QStringLiteral("JP") : QStringLiteral("SC"));
+        .arg(serif ? QStringLiteral("Serif") : QStringLiteral("Sans"), country);
 }
 
 } // namespace
@@ -60,16 +67,21 @@ QStringList familiesFor(const QString& family) {
     }
     const bool serif = std::any_of(std::begin(SerifFamilies), std::end(SerifFamilies),
                                    [&family](const char* name) { return family == name; });
-    return {family, QString::fromLatin1(serif ? SerifFallback : SansFallback),
-            chineseOrJapaneseFace(serif)};
+    QStringList families{family, QString::fromLatin1(serif ? SerifFallback : SansFallback)};
+    const QString chineseOrJapanese = chineseOrJapaneseFace(serif);
+    if (!chineseOrJapanese.isEmpty()) {
+        families.append(chineseOrJapanese);
+    }
+    return families;
 }
 
 void addFallbackToDefaultFace() {
-    if (currentLanguage().isEmpty()) {
+    const QString chineseOrJapanese = chineseOrJapaneseFace(false);
+    if (chineseOrJapanese.isEmpty()) {
         return;
     }
     QFont face = QGuiApplication::font();
-    face.setFamilies({face.family(), chineseOrJapaneseFace(false)});
+    face.setFamilies({face.family(), chineseOrJapanese});
     QGuiApplication::setFont(face);
 }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -37,21 +38,49 @@ void placeInside(QWidget* window, const QRect& inside, int menuBarHeight) {
     window->setGeometry(geometry);
 }
 
+namespace {
+
+// Each line of the label's wrapped text is shown while its baseline is inside the label (a large
+// type's descent may run past the label's foot) and no button of the window lies over it.
+bool wrappedTextFits(const QLabel* label, const QFontMetrics& metrics) {
+    const QRect room = label->contentsRect();
+    QList<QRect> covered;
+    for (const QPushButton* button :
+         label->parentWidget()->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!button->isHidden()) {
+            covered.append(QRect(label->mapFromParent(button->pos()), button->size()));
+        }
+    }
+    QTextLayout layout(label->text(), label->font());
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrapping);
+    layout.beginLayout();
+    bool fits = true;
+    int top = room.top();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        const QRect drawn(room.left(), top, static_cast<int>(std::ceil(line.naturalTextWidth())),
+                          metrics.height());
+        const bool uncovered =
+            std::none_of(covered.begin(), covered.end(),
+                         [&drawn](const QRect& button) { return button.intersects(drawn); });
+        fits = fits && drawn.width() <= room.width() &&
+               top + metrics.ascent() <= room.bottom() + 1 && uncovered;
+        top += metrics.lineSpacing();
+    }
+    layout.endLayout();
+    return fits;
+}
+
+} // namespace
+
 bool textFits(const QWidget* control) {
     const QFontMetrics metrics(control->font());
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        const QRect room = label->contentsRect();
-        if (!label->wordWrap()) {
-            return metrics.horizontalAdvance(label->text()) <= room.width();
-        }
-        const QRect needed =
-            metrics.boundingRect(room, Qt::TextWordWrap | label->alignment(), label->text());
-        // A line shows while its baseline is inside: the layouts let a large type's descent and
-        // leading run past the label's foot.
-        const int lines = (needed.height() + metrics.leading()) / metrics.lineSpacing();
-        const int linesShown =
-            std::max(1, (room.height() - metrics.ascent()) / metrics.lineSpacing() + 1);
-        return needed.width() <= room.width() && lines <= linesShown;
+        return label->wordWrap()
+                   ? wrappedTextFits(label, metrics)
+                   : metrics.horizontalAdvance(label->text()) <= label->contentsRect().width();
     }
     if (const auto* button = qobject_cast<const QPushButton*>(control)) {
         QStyleOptionButton option;
