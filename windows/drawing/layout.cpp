@@ -40,8 +40,10 @@ void placeInside(QWidget* window, const QRect& inside, int menuBarHeight) {
 
 namespace {
 
-// Each line of the label's wrapped text is shown while its baseline is inside the label (a large
-// type's descent may run past the label's foot) and no button of the window lies over it.
+// Each line of the label's wrapped text is shown while it lies inside the label, its face's
+// descent included, and no button of the window lies over it. The first line alone may run past
+// the label's foot: a large type's descent and leading do. The lines are laid out as the painter
+// lays out a label's text, with the height each takes in the faces that draw it.
 bool wrappedTextFits(const QLabel* label, const QFontMetrics& metrics) {
     const QRect room = label->contentsRect();
     QList<QRect> covered;
@@ -57,17 +59,17 @@ bool wrappedTextFits(const QLabel* label, const QFontMetrics& metrics) {
     layout.setTextOption(wrapping);
     layout.beginLayout();
     bool fits = true;
-    int top = room.top();
+    qreal top = room.top();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(room.width());
-        const QRect drawn(room.left(), top, static_cast<int>(std::ceil(line.naturalTextWidth())),
-                          metrics.height());
+        const QRect drawn =
+            QRectF(room.left(), top, line.naturalTextWidth(), line.height()).toAlignedRect();
         const bool uncovered =
             std::none_of(covered.begin(), covered.end(),
                          [&drawn](const QRect& button) { return button.intersects(drawn); });
-        fits = fits && drawn.width() <= room.width() &&
-               top + metrics.ascent() <= room.bottom() + 1 && uncovered;
-        top += metrics.lineSpacing();
+        const bool inside = drawn.bottom() <= room.bottom() || top == room.top();
+        fits = fits && drawn.width() <= room.width() && inside && uncovered;
+        top += line.height() + metrics.leading();
     }
     layout.endLayout();
     return fits;
