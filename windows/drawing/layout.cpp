@@ -2,8 +2,10 @@
 
 #include "windows/drawing/fonts.h"
 
+#include <QGlyphRun>
 #include <QLabel>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStyleOptionButton>
 #include <QTextLayout>
 #include <QWidget>
@@ -40,10 +42,31 @@ void placeInside(QWidget* window, const QRect& inside, int menuBarHeight) {
 
 namespace {
 
+// Whether every glyph of the line that a face other than the label's own draws has its ink
+// above the foot.
+bool standInsInside(const QTextLine& line, const QString& ownFace, qreal foot) {
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    for (const QGlyphRun& run : runs) {
+        const QRawFont face = run.rawFont();
+        if (face.familyName().compare(ownFace, Qt::CaseInsensitive) == 0) {
+            continue;
+        }
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        for (qsizetype index = 0; index < glyphs.size(); ++index) {
+            if (face.boundingRect(glyphs.at(index)).translated(places.at(index)).bottom() > foot) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Each line of the label's wrapped text is shown while it lies inside the label, its face's
-// descent included, and no button of the window lies over it. The first line alone may run past
-// the label's foot: a large type's descent and leading do. The lines are laid out as the painter
-// lays out a label's text, with the height each takes in the faces that draw it.
+// descent included, and no button of the window lies over it. The first line alone may run the
+// descent and leading of the label's own face past the label's foot, as a large type does in
+// the layouts; a face that stands in for it must show whole. The lines are laid out as the
+// painter lays out a label's text, with the height each takes in the faces that draw it.
 bool wrappedTextFits(const QLabel* label, const QFontMetrics& metrics) {
     const QRect room = label->contentsRect();
     QList<QRect> covered;
@@ -53,6 +76,7 @@ bool wrappedTextFits(const QLabel* label, const QFontMetrics& metrics) {
             covered.append(QRect(label->mapFromParent(button->pos()), button->size()));
         }
     }
+    const QString ownFace = QFontInfo(label->font()).family();
     QTextLayout layout(label->text(), label->font());
     QTextOption wrapping;
     wrapping.setWrapMode(QTextOption::WordWrap);
@@ -62,12 +86,17 @@ bool wrappedTextFits(const QLabel* label, const QFontMetrics& metrics) {
     qreal top = room.top();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(room.width());
+        line.setPosition(QPointF(room.left(), top));
         const QRect drawn =
             QRectF(room.left(), top, line.naturalTextWidth(), line.height()).toAlignedRect();
         const bool uncovered =
             std::none_of(covered.begin(), covered.end(),
                          [&drawn](const QRect& button) { return button.intersects(drawn); });
-        const bool inside = drawn.bottom() <= room.bottom() || top == room.top();
+        bool inside = drawn.bottom() <= room.bottom();
+        if (top == room.top()) {
+            inside = top + line.ascent() <= room.bottom() + 1 &&
+                     standInsInside(line, ownFace, room.bottom() + 1);
+        }
         fits = fits && drawn.width() <= room.width() && inside && uncovered;
         top += line.height() + metrics.leading();
     }
