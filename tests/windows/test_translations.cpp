@@ -94,6 +94,19 @@ class TranslationsTest : public QObject {
         QVERIFY2(unfinished.isEmpty(), qPrintable(unfinished.join(QLatin1String("\n\n"))));
     }
 
+    // A message the catalogue lacks stays English, its number in the English form.
+    void aMessageMissingFromTheCatalogueStaysEnglish() {
+        useLanguage(QStringLiteral("pl"));
+        QCOMPARE(translated("Board", "Quit"), QStringLiteral("Zakończ"));
+        QCOMPARE(translated("Board", "Shuffle"), QStringLiteral("Shuffle"));
+        QCOMPARE(translatedPlural("Done", "%n card left", "%n cards left", 1),
+                 QStringLiteral("1 card left"));
+        QCOMPARE(translatedPlural("Done", "%n card left", "%n cards left", 5),
+                 QStringLiteral("5 cards left"));
+        QCOMPARE(translatedPlural("Score", "Player %1: %n point", "Player %1: %n points", 22),
+                 QStringLiteral("Gracz %1: 22 punkty"));
+    }
+
     void everyTextShowsWhole_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
