@@ -6,6 +6,7 @@
 #include "windows/drawing/picture_box.h"
 #include "windows/input_guard.h"
 #include "windows/language/messages.h"
+#include "windows/views/board.h"
 #include "windows/views/pictures.h"
 
 #include <QLabel>
@@ -37,8 +38,6 @@ struct Paragraph {
     int left, top, width, height;
     const char* text;
 };
-
-const char* const BoardTitle = "VORN Duomatch : Velmora";
 
 // The paragraphs on the panel, top to bottom, with their places in twips.
 const Paragraph Paragraphs[] = {

@@ -124,7 +124,7 @@ Board::Board(const Pictures& pictures)
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Board"));
-    setWindowTitle(QStringLiteral("VORN Duomatch : Velmora"));
+    setWindowTitle(QString::fromLatin1(BoardTitle));
     setWindowIcon(pictures.programIcon());
 
     boardArea_ = new BoardArea(pictures.background(), this);
