@@ -1,4 +1,5 @@
 #include "windows/desktop/platform_choice.h"
+#include "windows/language/messages.h"
 #include "windows/program.h"
 
 #include <QApplication>
@@ -12,9 +13,11 @@ int main(int /*argc*/, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral(DUOMATCH_APP_ID));
     duomatch::preferX11();
     if (!duomatch::graphicalSessionReachable()) {
-        std::fputs("Duomatch needs a graphical session, and none answers here (DISPLAY is not set, "
-                   "or no X server runs at it): start it from a terminal of your desktop.\n",
-                   stderr);
+        const QString noDisplay = duomatch::translated(
+            "Program",
+            "Duomatch needs a graphical session, and none answers here (DISPLAY is not "
+            "set, or no X server runs at it): start it from a terminal of your desktop.");
+        std::fprintf(stderr, "%s\n", noDisplay.toUtf8().constData());
         return 1;
     }
     // The game takes no command line, not even the toolkit's own options.

@@ -1,6 +1,7 @@
 #include "windows/program.h"
 
 #include "windows/desktop/window_states.h"
+#include "windows/drawing/fonts.h"
 #include "windows/input_guard.h"
 #include "windows/reader/accessible.h"
 #include "windows/views/board.h"
@@ -18,6 +19,7 @@ Program::Program(QtScreen::Pause pause) : screen_(std::move(pause)) {}
 
 void Program::start() {
     installAccessibleInterfaces();
+    addFallbackToDefaultFace();
     // The style would draw a button's bevel once and keep the drawing, to be found again by the
     // palette of the button's window. Every window over the board is made afresh each time it
     // opens, with a palette of its own, so nothing kept for an earlier one would ever be drawn

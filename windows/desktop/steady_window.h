@@ -2,6 +2,7 @@
 
 #include "windows/desktop/window_states.h"
 #include "windows/desktop/x11_window.h"
+#include "windows/drawing/layout.h"
 
 #include <QCloseEvent>
 #include <QColor>
@@ -50,6 +51,9 @@ template <typename Base> class SteadyWindow : public Base {
         // when the window is hidden.
         if (visible && taskBar_ == TaskBar::Skipped) {
             keepOffTaskBar(this);
+        }
+        if (visible) {
+            fitTexts(this);
         }
         Base::setVisible(visible);
     }

@@ -1,10 +1,16 @@
 #include "windows/drawing/fonts.h"
 
+#include "windows/language/messages.h"
+
 #include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QResource>
 #include <QString>
+
+#include <algorithm>
+#include <iterator>
 
 namespace duomatch {
 
@@ -31,7 +37,53 @@ constexpr const char* FontFiles[] = {
     ":/fonts/Quicksand-Bold.ttf",         ":/fonts/Quattrocento-Regular.otf",
 };
 
+// For the letters the bundled faces lack: Cyrillic in Comic Neue, Quicksand and Quattrocento,
+// Polish letters in Quattrocento, and Chinese and Japanese in them all. Liberation Sans is
+// bundled; Liberation Serif comes with fonts-liberation2, Noto CJK with fonts-noto-cjk.
+constexpr const char* SerifFamilies[] = {"Lithograph", "Quattrocento"};
+constexpr const char* SerifFallback = "Liberation Serif";
+constexpr const char* SansFallback = "Liberation Sans";
+
+// The face for Chinese or Japanese, which share most characters and draw many of them
+// differently; none for the other languages, whose letters the bundled faces and Liberation
+// Serif have, so that they load no more faces than English does.
+QString chineseOrJapaneseFace(bool serif) {
+    const QString language = currentLanguage();
+    const QString country = language.startsWith(QLatin1String("ja"))   ? QStringLiteral("JP")
+                            : language.startsWith(QLatin1String("zh")) ? QStringLiteral("SC")
+                                                                       : QString();
+    if (country.isEmpty()) {
+        return {};
+    }
+    return QStringLiteral("Noto %1 CJK %2")
+        .arg(serif ? QStringLiteral("Serif") : QStringLiteral("Sans"), country);
+}
+
 } // namespace
+
+QStringList familiesFor(const QString& family) {
+    if (currentLanguage().isEmpty()) {
+        return {family};
+    }
+    const bool serif = std::any_of(std::begin(SerifFamilies), std::end(SerifFamilies),
+                                   [&family](const char* name) { return family == name; });
+    QStringList families{family, QString::fromLatin1(serif ? SerifFallback : SansFallback)};
+    const QString chineseOrJapanese = chineseOrJapaneseFace(serif);
+    if (!chineseOrJapanese.isEmpty()) {
+        families.append(chineseOrJapanese);
+    }
+    return families;
+}
+
+void addFallbackToDefaultFace() {
+    const QString chineseOrJapanese = chineseOrJapaneseFace(false);
+    if (chineseOrJapanese.isEmpty()) {
+        return;
+    }
+    QFont face = QGuiApplication::font();
+    face.setFamilies({face.family(), chineseOrJapanese});
+    QGuiApplication::setFont(face);
+}
 
 void registerBundledFonts() {
     static bool registered = false;

@@ -28,6 +28,14 @@ QFont pointFont(const QString& family, qreal points, bool bold = false, bool ita
 // so that this area is inside.size(). Call once, before the window is first shown.
 void placeInside(QWidget* window, const QRect& inside, int menuBarHeight = 0);
 
+// Whether the label's or button's text shows whole in its place, on its lines.
+bool textFits(const QWidget* control);
+
+// Steps the type of each label and button of the window down a pixel at a time, to no less than
+// three quarters of its size, until its text fits its place: a translation may run longer than
+// the text the layout was made for, which fits as it stands.
+void fitTexts(QWidget* window);
+
 // A label of the window's layout, its text from the top of its place and on one line unless
 // the caller wraps it.
 QLabel* addLabel(QWidget* window, const QString& name, const QRect& place, const QString& text,

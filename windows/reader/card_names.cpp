@@ -1,5 +1,6 @@
 #include "windows/reader/card_names.h"
 
+#include "windows/language/messages.h"
 #include "windows/reader/villagers.h"
 
 namespace duomatch {
@@ -7,12 +8,13 @@ namespace duomatch {
 QString cardName(Card card) {
     // The wild cards' letters are blue on the first and green on the second.
     if (card == FirstWild) {
-        return QStringLiteral("Blue wild card");
+        return translated("Card", "Blue wild card");
     }
     if (card == SecondWild) {
-        return QStringLiteral("Green wild card");
+        return translated("Card", "Green wild card");
     }
-    return QString::fromLatin1(VillagerNames.at(static_cast<std::size_t>(card)));
+    // The catalogues keep the villagers' names apart from any window's messages.
+    return translated("", VillagerNames.at(static_cast<std::size_t>(card)));
 }
 
 } // namespace duomatch

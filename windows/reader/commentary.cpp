@@ -1,12 +1,28 @@
 #include "windows/reader/commentary.h"
 
+#include "windows/language/messages.h"
+
 #include <algorithm>
 
 namespace duomatch {
 
 namespace {
 
-// "Queen Ysolde" or "the pair of Queen Ysolde", for each picture among those removed together.
+// "A, B and C", in the words of the language's catalogue.
+QString joinedList(QStringList items) {
+    QString list = items.takeLast();
+    if (!items.isEmpty()) {
+        QString start = items.takeFirst();
+        for (const QString& item : items) {
+            start = translated("Commentary", "%1, %2").arg(start, item);
+        }
+        list = translated("Commentary", "%1 and %2").arg(start, list);
+    }
+    return list;
+}
+
+// "Queen Ysolde" or "the pair of Queen Ysolde", for each picture among those removed together;
+// the first begins the sentence.
 QString removal(const QStringList& faces) {
     QStringList parts;
     QStringList seen;
@@ -15,14 +31,24 @@ QString removal(const QStringList& faces) {
             continue;
         }
         seen.append(face);
-        parts.append(faces.count(face) == 2 ? QStringLiteral("the pair of ") + face : face);
+        if (faces.count(face) != 2) {
+            parts.append(face);
+        } else if (parts.isEmpty()) {
+            parts.append(translated("Commentary", "The pair of %1").arg(face));
+        } else {
+            parts.append(translated("Commentary", "the pair of %1").arg(face));
+        }
     }
-    QString list = parts.takeLast();
-    if (!parts.isEmpty()) {
-        list = parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + list;
+    return translated("Commentary", "%1 removed.").arg(joinedList(parts));
+}
+
+// Each of the items as a sentence of its own.
+QString sentences(const QStringList& items) {
+    QStringList each;
+    for (const QString& item : items) {
+        each.append(translated("Commentary", "%1.").arg(item));
     }
-    list[0] = list[0].toUpper();
-    return list + QStringLiteral(" removed.");
+    return each.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -86,17 +112,19 @@ QString Commentary::take() {
 QString Commentary::sentence(const Entry& entry) {
     switch (entry.kind) {
     case Kind::Dealt:
-        return QStringLiteral("New deal: %1 cards face down.").arg(entry.items.size());
+        return translatedPlural("Commentary", "New deal: %n card face down.",
+                                "New deal: %n cards face down.",
+                                static_cast<int>(entry.items.size()));
     case Kind::TurnedUp:
     case Kind::Scored:
     case Kind::TurnGiven:
-        return entry.items.join(QStringLiteral(". ")) + QLatin1Char('.');
+        return sentences(entry.items);
     case Kind::TurnedBack:
-        return QStringLiteral("No match: turned face down again.");
+        return translated("Commentary", "No match: turned face down again.");
     case Kind::Removed:
         return removal(entry.items);
     case Kind::BoardEmptied:
-        return QStringLiteral("The board is empty.");
+        return translated("Commentary", "The board is empty.");
     }
     return {};
 }

@@ -5,10 +5,10 @@
 #include "windows/drawing/painting.h"
 #include "windows/drawing/picture_box.h"
 #include "windows/input_guard.h"
+#include "windows/language/messages.h"
+#include "windows/views/board.h"
 #include "windows/views/pictures.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -42,48 +42,35 @@ struct Paragraph {
 // The paragraphs on the panel, top to bottom, with their places in twips.
 const Paragraph Paragraphs[] = {
     {"Label3", 1200, 1275, 4290, 840,
-     "Made for the Velmora Fan Circle, a club of friends who never miss an episode. Come and see "
-     "what the club is up to on its web page, www.example.org/velmora-circle!"},
+     QT_TRANSLATE_NOOP(
+         "About",
+         "Made for the Velmora Fan Circle, a club of friends who never miss an episode. Come and "
+         "see what the club is up to on its web page, www.example.org/velmora-circle!")},
     {"Label4", 1200, 2145, 4290, 1020,
-     "Written by Corwin Ashdale, so that the club's younger members had something to play "
-     "between episodes. Questions, ideas or a high score to boast of? Write to "
-     "corwin.ashdale@example.org."},
+     QT_TRANSLATE_NOOP(
+         "About",
+         "Written by Corwin Ashdale, so that the club's younger members had something to play "
+         "between episodes. Questions, ideas or a high score to boast of? Write to "
+         "corwin.ashdale@example.org.")},
     {"Label5", 1200, 3225, 4305, 1050,
-     "The character portraits on the cards come from the picture gallery of the Velmora Fan "
-     "Circle, where club members collect their favourite stills of the show. Thanks to everyone "
-     "who sent one in!"},
+     QT_TRANSLATE_NOOP(
+         "About",
+         "The character portraits on the cards come from the picture gallery of the Velmora Fan "
+         "Circle, where club members collect their favourite stills of the show. Thanks to "
+         "everyone who sent one in!")},
     {"Label6", 1200, 4305, 4290, 1065,
-     "Select one or two players, then click \"Deal!\" on the file menu.  Flip over pairs of "
-     "cards and to find matches!  Wild cards flip over a pair for free.  In one-player mode, try "
-     "to find all the matches as fast as you can.  In two-player mode, the player with the most "
-     "matches wins!  (Matching Wilds = 5pts!)"},
+     QT_TRANSLATE_NOOP(
+         "About",
+         "Select one or two players, then click \"Deal!\" on the file menu.  Flip over pairs of "
+         "cards and to find matches!  Wild cards flip over a pair for free.  In one-player mode, "
+         "try to find all the matches as fast as you can.  In two-player mode, the player with the "
+         "most matches wins!  (Matching Wilds = 5pts!)")},
 };
-
-// The text has the toolkit's default font, which is the desktop's; a desktop's may be too large
-// for the room the text has above the bottom: the text is drawn then at the largest size at
-// which it fits.
-void fitAbove(QLabel* label, int bottom) {
-    const int room = bottom - label->y();
-    const auto height = [label](const QFont& font) {
-        return QFontMetrics(font)
-            .boundingRect(QRect(QPoint(), label->size()), Qt::TextWordWrap, label->text())
-            .height();
-    };
-    QFont font = label->font();
-    if (height(font) <= room) {
-        return;
-    }
-    for (int pixels = QFontInfo(font).pixelSize() - 1; pixels > 1 && height(font) > room;
-         --pixels) {
-        font.setPixelSize(pixels);
-    }
-    label->setFont(font);
-}
 
 } // namespace
 
 About::About(const Pictures& pictures)
-    : SecondaryWindow(QStringLiteral("About VORN Duomatch : Velmora"),
+    : SecondaryWindow(translated("About", "About %1").arg(QString::fromLatin1(BoardTitle)),
                       twipRect(2535, 825, 6690, 5805), Teal, TaskBar::Skipped),
       pictures_(pictures) {
     setWindowIcon(pictures.programIcon());
@@ -120,12 +107,12 @@ void About::addTitles() {
     panel->setGeometry(twipRect(1065, 1200, 4560, 4455));
 
     QLabel* creator = addLabel(QStringLiteral("Label1"), twipRect(1080, 45, 4515, 330),
-                               QStringLiteral("Tamsin Quillfeather's"), Qt::AlignHCenter);
+                               translated("About", "Tamsin Quillfeather's"), Qt::AlignHCenter);
     creator->setFont(pointFont(QStringLiteral("Arial"), 12, true, true));
     setTextColour(creator, White);
 
     QLabel* series = addLabel(QStringLiteral("Label2"), twipRect(990, 300, 4680, 1125),
-                              QStringLiteral("Velmora"), Qt::AlignHCenter);
+                              translated("About", "Velmora"), Qt::AlignHCenter);
     series->setFont(pointFont(QStringLiteral("Lithograph"), 36, true));
     setTextColour(series, Blue);
 }
@@ -138,7 +125,7 @@ void About::addParagraphs() {
         const QRect place =
             twipRect(paragraph.left, paragraph.top, paragraph.width, paragraph.height);
         QLabel* label = duomatch::addLabel(this, QString::fromLatin1(paragraph.name), place,
-                                           QString::fromUtf8(paragraph.text));
+                                           translated("About", paragraph.text));
         label->setWordWrap(true);
         label->setFont(panelFont);
         // The panel's colours are the desktop's, its text colour too.
@@ -148,7 +135,7 @@ void About::addParagraphs() {
 
 void About::addButtons() {
     QPushButton* disclaimer = addButton(QStringLiteral("Command1"), twipRect(1260, 5370, 1695, 390),
-                                        QStringLiteral("Disclaimer"));
+                                        translated("About", "Disclaimer"));
     connect(disclaimer, &QPushButton::clicked, this, [this] {
         // Pressed again while its Disclaimer is open, by a screen reader, it would open another.
         if (!takesInput(this)) {
@@ -160,29 +147,26 @@ void About::addButtons() {
     });
 
     QPushButton* okay = addButton(QStringLiteral("Command2"), twipRect(3720, 5370, 1695, 390),
-                                  QStringLiteral("Okay!"));
+                                  translated("About", "Okay!"));
     connect(okay, &QPushButton::clicked, this, &About::closeOnPurposeIfTakingInput);
 }
 
 Disclaimer::Disclaimer(const Pictures& pictures)
-    : SecondaryWindow(QStringLiteral("Disclaimer"), twipRect(1725, 1890, 6690, 1365), White,
-                      TaskBar::Shown) {
+    : SecondaryWindow(translated("Disclaimer", "Disclaimer"), twipRect(1725, 1890, 6690, 1365),
+                      White, TaskBar::Shown) {
     setWindowIcon(pictures.programIcon());
 
-    QLabel* text = addLabel(
-        QStringLiteral("Label1"), twipRect(90, 60, 6495, 1095),
-        QStringLiteral("Corwin Ashdale has nothing to do with the makers of Velmora or "
-                       "anyone else named in this game, and owns no rights to its characters "
-                       "or pictures. The game is only meant to be fun, it is free for "
-                       "everyone, and its author makes no profit from it. So please don't "
-                       "sue me!"));
+    addLabel(QStringLiteral("Label1"), twipRect(90, 60, 6495, 1095),
+             translated("Disclaimer",
+                        "Corwin Ashdale has nothing to do with the makers of Velmora or anyone "
+                        "else named in this game, and owns no rights to its characters or "
+                        "pictures. The game is only meant to be fun, it is free for everyone, "
+                        "and its author makes no profit from it. So please don't sue me!"));
 
-    QPushButton* ok =
-        addButton(QStringLiteral("Command1"), twipRect(5415, 915, 1080, 375), QStringLiteral("OK"));
+    QPushButton* ok = addButton(QStringLiteral("Command1"), twipRect(5415, 915, 1080, 375),
+                                translated("Disclaimer", "OK"));
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &Disclaimer::closeOnPurposeIfTakingInput);
-    // The button covers the text's bottom right corner.
-    fitAbove(text, ok->y());
 }
 
 } // namespace duomatch

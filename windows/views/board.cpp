@@ -3,6 +3,7 @@
 #include "windows/desktop/window_states.h"
 #include "windows/drawing/layout.h"
 #include "windows/drawing/slot_geometry.h"
+#include "windows/language/messages.h"
 #include "windows/reader/announcer.h"
 #include "windows/views/arrow_moves.h"
 #include "windows/views/pictures.h"
@@ -41,7 +42,7 @@ class BoardArea : public QWidget {
     BoardArea(ScaledPicture background, QWidget* parent)
         : QWidget(parent), background_(std::move(background)) {
         setFocusPolicy(Qt::TabFocus);
-        setAccessibleName(QStringLiteral("Cards"));
+        setAccessibleName(translated("Board", "Cards"));
     }
 
   protected:
@@ -123,7 +124,7 @@ Board::Board(const Pictures& pictures)
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Board"));
-    setWindowTitle(QStringLiteral("VORN Duomatch : Velmora"));
+    setWindowTitle(QString::fromLatin1(BoardTitle));
     setWindowIcon(pictures.programIcon());
 
     boardArea_ = new BoardArea(pictures.background(), this);
@@ -145,19 +146,19 @@ Board::Board(const Pictures& pictures)
     announcer = new Announcer(boardArea_);
 
     new MnemonicStyle(menuBar());
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    filDeal = mnuFile->addAction(QStringLiteral("Deal!"));
+    QMenu* mnuFile = menuBar()->addMenu(translated("Board", "&File"));
+    filDeal = mnuFile->addAction(translated("Board", "Deal!"));
     filDeal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    filQuit = mnuFile->addAction(QStringLiteral("Quit"));
+    filQuit = mnuFile->addAction(translated("Board", "Quit"));
     filQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     // Plain checkable entries, since menus draw the entries of an exclusive group with a round
     // bullet instead of a check mark. The marks are the rules' to set: triggering an entry turns
     // its mark over before anyone has decided on the choice, and that is undone at once, so that
     // a choice turned away, or of the mode already chosen, leaves the marks as they were.
-    QMenu* mnuPlayers = menuBar()->addMenu(QStringLiteral("&Players"));
-    plaOne = mnuPlayers->addAction(QStringLiteral("One"));
-    plaTwo = mnuPlayers->addAction(QStringLiteral("Two"));
+    QMenu* mnuPlayers = menuBar()->addMenu(translated("Board", "&Players"));
+    plaOne = mnuPlayers->addAction(translated("Board", "One"));
+    plaTwo = mnuPlayers->addAction(translated("Board", "Two"));
     for (QAction* mode : {plaOne, plaTwo}) {
         mode->setCheckable(true);
         connect(mode, &QAction::triggered, mode,
@@ -165,8 +166,8 @@ Board::Board(const Pictures& pictures)
     }
     plaOne->setChecked(true);
 
-    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    hlpAbout = mnuHelp->addAction(QStringLiteral("About"));
+    QMenu* mnuHelp = menuBar()->addMenu(translated("Board", "&Help"));
+    hlpAbout = mnuHelp->addAction(translated("Board", "About"));
     hlpAbout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
 
     layout()->activate();

@@ -15,6 +15,9 @@ namespace duomatch {
 class Announcer;
 class Pictures;
 
+// The board's title, the game's name in every language.
+inline constexpr const char* BoardTitle = "VORN Duomatch : Velmora";
+
 // The main window: 36 card slots over the background picture, and the menus that start
 // everything. It only reports clicks and commands; the rules decide what they do. The keyboard
 // moves the focus from card to card; the focused card shows the focus mark on its frame once the

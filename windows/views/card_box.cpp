@@ -1,6 +1,7 @@
 #include "windows/views/card_box.h"
 
 #include "windows/drawing/slot_geometry.h"
+#include "windows/language/messages.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -41,12 +42,15 @@ void CardBox::showBack(const ScaledPicture& back) {
 }
 
 QString CardBox::spokenName() const {
-    const QString place =
-        QStringLiteral("Row %1, column %2").arg(rowOf(slot_) + 1).arg(columnOf(slot_) + 1);
+    const int row = rowOf(slot_) + 1;
+    const int column = columnOf(slot_) + 1;
     if (isHidden()) {
-        return place + QStringLiteral(", no card");
+        return translated("Card", "Row %1, column %2, no card").arg(row).arg(column);
     }
-    return place + QStringLiteral(", ") + (isFaceUp() ? faceName_ : QStringLiteral("face down"));
+    if (!isFaceUp()) {
+        return translated("Card", "Row %1, column %2, face down").arg(row).arg(column);
+    }
+    return translated("Card", "Row %1, column %2, %3").arg(row).arg(column).arg(faceName_);
 }
 
 void CardBox::press() {

@@ -1,8 +1,10 @@
 #include "windows/views/score.h"
 
+#include "rules/score_text.h"
 #include "windows/drawing/colours.h"
 #include "windows/drawing/layout.h"
 #include "windows/drawing/painting.h"
+#include "windows/language/messages.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -23,17 +25,16 @@ QLabel* addScoreLabel(QWidget* window, const QString& name, const QRect& place, 
 } // namespace
 
 QString spokenScore(int player, const QString& score) {
-    QString name = QStringLiteral("Player %1").arg(player);
     if (score.isEmpty()) {
-        return name;
+        return translated("Score", "Player %1").arg(player);
     }
-    const QString unit =
-        score == QLatin1String("1") ? QStringLiteral(" point") : QStringLiteral(" points");
-    return name + QStringLiteral(": ") + score + unit;
+    return translatedPlural("Score", "Player %1: %n point", "Player %1: %n points",
+                            scoreFromText(score.toStdString()))
+        .arg(player);
 }
 
 Light::Light(int player, QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Player %1's turn").arg(player));
+    setAccessibleName(translated("Score", "Player %1's turn").arg(player));
 }
 
 void Light::paintEvent(QPaintEvent* /*event*/) {
@@ -41,7 +42,8 @@ void Light::paintEvent(QPaintEvent* /*event*/) {
     fillAndOutline(painter, rect(), LightGreen, palette().color(QPalette::WindowText));
 }
 
-Score::Score() : SteadyWindow(Qt::Window, QStringLiteral("Score"), Qt::white, TaskBar::Skipped) {
+Score::Score()
+    : SteadyWindow(Qt::Window, translated("Score", "Score"), Qt::white, TaskBar::Skipped) {
     setObjectName(QStringLiteral("Score"));
     // The names, the scores and the lights' outlines all lie on its white.
     keepLightColours(this);
@@ -58,9 +60,9 @@ Score::Score() : SteadyWindow(Qt::Window, QStringLiteral("Score"), Qt::white, Ta
     const QFont nameFont = pointFont(QStringLiteral("Arial"), 9.75, true);
     const QFont scoreFont = pointFont(QStringLiteral("Arial"), 9.75);
     addScoreLabel(this, QStringLiteral("Label1"), twipRect(480, 120, 840, 330),
-                  QStringLiteral("Player 1"), nameFont, Qt::AlignLeft);
+                  translated("Score", "Player %1").arg(1), nameFont, Qt::AlignLeft);
     addScoreLabel(this, QStringLiteral("Label2"), twipRect(480, 480, 870, 285),
-                  QStringLiteral("Player 2"), nameFont, Qt::AlignLeft);
+                  translated("Score", "Player %1").arg(2), nameFont, Qt::AlignLeft);
     scores_[0] = addScoreLabel(this, QStringLiteral("PlayerScore(1)"),
                                twipRect(1320, 120, 435, 285), QString(), scoreFont, Qt::AlignRight);
     scores_[1] = addScoreLabel(this, QStringLiteral("PlayerScore(2)"),
