@@ -130,7 +130,7 @@ void fitTexts(QWidget* window) {
         if (font.pixelSize() <= 0) {
             font.setPixelSize(QFontInfo(font).pixelSize());
         }
-        const int smallest = font.pixelSize() * 3 / 4;
+        const int smallest = font.pixelSize() / 2;
         while (!textFits(control) && font.pixelSize() > smallest) {
             font.setPixelSize(font.pixelSize() - 1);
             control->setFont(font);

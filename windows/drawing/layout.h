@@ -32,8 +32,8 @@ void placeInside(QWidget* window, const QRect& inside, int menuBarHeight = 0);
 bool textFits(const QWidget* control);
 
 // Steps the type of each label and button of the window down a pixel at a time, to no less than
-// three quarters of its size, until its text fits its place: a translation may run longer than
-// the text the layout was made for, which fits as it stands.
+// half its size, until its text fits its place: a translation, or a desktop's larger font, may
+// run longer than the text the layout was made for, which fits as it stands.
 void fitTexts(QWidget* window);
 
 // A label of the window's layout, its text from the top of its place and on one line unless
