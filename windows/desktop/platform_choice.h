@@ -8,9 +8,10 @@ namespace duomatch {
 // where no X display is reachable. To call before the application object is made.
 void preferX11();
 
-// Whether the toolkit can reach the graphical session it opens the windows in: without one it
-// would abort with advice about reinstalling. A Wayland desktop, or another platform than X11
-// asked for by name, is left for the toolkit to judge. To call after preferX11().
+// Whether the toolkit can reach the graphical session it opens the windows in, on one of the
+// platforms it will try: without one it would abort with advice about reinstalling. An X display
+// or a Wayland compositor reaches it when it answers; another platform asked for by name is left
+// for the toolkit to judge. To call after preferX11().
 bool graphicalSessionReachable();
 
 } // namespace duomatch
