@@ -109,6 +109,7 @@ void Program::carryOut(Request request) {
 }
 
 void Program::followBoardMinimised(bool minimised) {
+    followOwnerMinimised(screen_.board(), minimised);
     if (Score* score = screen_.score()) {
         score->setVisible(!minimised);
     }
