@@ -8,12 +8,11 @@ through the accessibility bus, from what the cards' names tell.
 Run as `minimised_board.py <game> openbox|icewm|mutter|kwin`: mutter and KWin nested, the game
 on their XWayland as it starts there by itself."""
 
-import os
 import sys
 
 from harness import (ABOUT_TITLE, BOARD_TITLE, AccessibleGame, Memory, Player, Role, check,
-                     desktop, find_window, minimised, run, shown, wait_for, wait_until,
-                     wayland_desktop, window_geometry)
+                     find_window, minimised, run, shown, wait_for, wait_until, window_geometry)
+from quit_in_the_pause import accessible_desktop
 
 
 def out_of_sight(window):
@@ -44,12 +43,7 @@ def play_to_the_end(game):
     memory = Memory()
     present = game.present()
     while len(present) > 1:
-        pair = memory.known_pair(present)
-        first = pair[0] if pair else memory.choose(present)
-        face = game.turn_up(first)
-        memory.saw(first, face)
-        second = pair[1] if pair else memory.choose(present, face, besides=first)
-        memory.saw(second, game.turn_up(second))
+        _, _, second = memory.play_turn(game, present)
         game.wait_for_the_turn(second)
         present = game.present()
         memory.keep(present)
@@ -68,12 +62,7 @@ def answer(game, title, button):
 
 def main():
     game_path, window_manager = sys.argv[1], sys.argv[2]
-    if window_manager in ("mutter", "kwin"):
-        os.environ.pop("QT_QPA_PLATFORM", None)
-        session = wayland_desktop(window_manager)
-    else:
-        session = desktop(window_manager, accessibility=True)
-    with session:
+    with accessible_desktop(window_manager):
         player = Player(game_path)
         try:
             game = AccessibleGame()

@@ -104,14 +104,18 @@ def ends_after(game_path, path):
         player.stop()
 
 
-def main():
-    game_path, window_manager = sys.argv[1], sys.argv[2]
+def accessible_desktop(window_manager):
+    """An accessible desktop of the test's own: the X window manager, or the Wayland compositor
+    (mutter or kwin) with the game started on its XWayland, as it starts there by itself."""
     if window_manager in ("mutter", "kwin"):
         os.environ.pop("QT_QPA_PLATFORM", None)
-        session = wayland_desktop(window_manager)
-    else:
-        session = desktop(window_manager, accessibility=True)
-    with session:
+        return wayland_desktop(window_manager)
+    return desktop(window_manager, accessibility=True)
+
+
+def main():
+    game_path, window_manager = sys.argv[1], sys.argv[2]
+    with accessible_desktop(window_manager):
         for path in (mouse_quit, window_manager_close, keyboard_quit):
             for _ in range(ATTEMPTS):
                 status = ends_after(game_path, path)

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtGlobal>
 
 #include <sys/socket.h>
@@ -35,6 +37,17 @@ QByteArray waylandSocketPath() {
     }
     const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
     return folder.isEmpty() ? QByteArray() : folder + '/' + name;
+}
+
+// Whether the variable asks for a scale below 1: a factor, or a list of them, each perhaps after
+// a screen's name and "=".
+bool asksForScaleBelowOne(const char* variable) {
+    const QByteArrayList factors = qgetenv(variable).split(';');
+    return std::any_of(factors.begin(), factors.end(), [](const QByteArray& entry) {
+        bool isNumber = false;
+        const double factor = entry.mid(entry.indexOf('=') + 1).trimmed().toDouble(&isNumber);
+        return isNumber && factor < 1;
+    });
 }
 
 bool waylandCompositorAnswers() {
@@ -77,6 +90,23 @@ bool graphicalSessionReachable() {
         return name == "xcb" ? x11DisplayAnswers()
                              : !name.startsWith("wayland") || waylandCompositorAnswers();
     });
+}
+
+bool dropScalesBelowOne() {
+    bool dropped = false;
+    for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
+        if (asksForScaleBelowOne(variable)) {
+            qunsetenv(variable);
+            dropped = true;
+        }
+    }
+    return dropped;
+}
+
+bool screenColoursPaintable() {
+    constexpr int FewestBitsPainted = 15;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen == nullptr || screen->depth() >= FewestBitsPainted;
 }
 
 } // namespace duomatch
