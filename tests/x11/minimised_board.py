@@ -25,8 +25,8 @@ def goes_down_with_the_board(player, title, window_manager):
     place = window_geometry(window)
     run("xdotool", "windowminimize", player.window)
     if window_manager == "mutter" and not wait_for(lambda: minimised(player.window)):
-        # mutter leaves the board up when asked to minimise it while Score and a modal window
-        # are both open: nothing is left alone on screen then.
+        # Asked to minimise the board while Score and a modal window are both open, mutter
+        # puts it back up at once: nothing is left alone on screen then.
         check(shown(window), f"\"{title}\" went down without the board")
         return
     check(wait_for(lambda: minimised(player.window) and out_of_sight(window)),
