@@ -279,6 +279,15 @@ def wayland_desktop(compositor, attached_modal_dialogs=False):
             server.wait()
 
 
+def accessible_desktop(window_manager):
+    """An accessible desktop of the test's own: the X window manager, or the Wayland compositor
+    (mutter or kwin) with the game started on its XWayland, as it starts there by itself."""
+    if window_manager in ("mutter", "kwin"):
+        os.environ.pop("QT_QPA_PLATFORM", None)
+        return wayland_desktop(window_manager)
+    return desktop(window_manager, accessibility=True)
+
+
 def window_geometry(window):
     """The window's inside on the screen: left, top, width, height."""
     values = {}

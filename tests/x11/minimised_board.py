@@ -10,9 +10,9 @@ on their XWayland as it starts there by itself."""
 
 import sys
 
-from harness import (ABOUT_TITLE, BOARD_TITLE, AccessibleGame, Memory, Player, Role, check,
-                     find_window, minimised, run, shown, wait_for, wait_until, window_geometry)
-from quit_in_the_pause import accessible_desktop
+from harness import (ABOUT_TITLE, BOARD_TITLE, AccessibleGame, Memory, Player, Role,
+                     accessible_desktop, check, find_window, minimised, run, shown, wait_for,
+                     wait_until, window_geometry)
 
 
 def out_of_sight(window):

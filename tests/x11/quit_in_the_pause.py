@@ -9,13 +9,12 @@ closing; nothing of it may keep the program running with no window left.
 Run as `quit_in_the_pause.py <game> openbox|icewm|mutter|kwin`: mutter and KWin nested, the game
 on their XWayland as it starts there by itself."""
 
-import os
 import subprocess
 import sys
 
 from harness import (BOARD_TITLE, PATIENCE, AccessibleGame, Player, Role, accessible_child,
-                     accessible_window, check, desktop, extents, run, showing, wait_until,
-                     wayland_desktop)
+                     accessible_desktop, accessible_window, check, extents, run, showing,
+                     wait_until)
 
 ATTEMPTS = 3
 STILL_RUNNING = "still running"
@@ -102,15 +101,6 @@ def ends_after(game_path, path):
         return status if in_the_pause or status != 0 else None
     finally:
         player.stop()
-
-
-def accessible_desktop(window_manager):
-    """An accessible desktop of the test's own: the X window manager, or the Wayland compositor
-    (mutter or kwin) with the game started on its XWayland, as it starts there by itself."""
-    if window_manager in ("mutter", "kwin"):
-        os.environ.pop("QT_QPA_PLATFORM", None)
-        return wayland_desktop(window_manager)
-    return desktop(window_manager, accessibility=True)
 
 
 def main():

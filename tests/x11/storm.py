@@ -8,7 +8,8 @@ the board or gone, and gone only from the board; one check mark, on the mode the
 shows; at most one of each window; the score window on screen exactly in two-player mode while
 the board is.
 
-Run as `storm.py <game> [window manager]`: STORM_EVENTS events (2000 unless set), from the seed
+Run as `storm.py <game> [window manager]`, the window manager openbox, icewm, or mutter or kwin
+for their Wayland desktops, nested, with the game on their XWayland: STORM_EVENTS events (2000 unless set), from the seed
 STORM_SEED (one drawn afresh unless set), which a failure prints so that it can be run again."""
 
 import os
@@ -21,8 +22,8 @@ from Xlib import X, error as x_error
 from Xlib.display import Display
 
 from harness import (ABOUT_TITLE, BOARD_TITLE, PATIENCE, TURN_OVER, TURN_PAUSE, SLOTS_PER_ROW,
-                     AccessibleGame, arguments, desktop, extents, find_window, minimised, run,
-                     window_states, Player)
+                     AccessibleGame, accessible_desktop, arguments, extents, find_window,
+                     minimised, run, window_states, Player)
 
 GAME, WINDOW_MANAGER = arguments()
 EVENTS = int(os.environ.get("STORM_EVENTS", "2000"))
@@ -342,7 +343,7 @@ class Storm:
 
 def storm():
     print(f"seed {SEED}, {EVENTS} events under {WINDOW_MANAGER}")
-    with desktop(WINDOW_MANAGER, accessibility=True):
+    with accessible_desktop(WINDOW_MANAGER):
         player = Player(GAME)
         try:
             find_window(BOARD_TITLE)
