@@ -33,6 +33,8 @@ WINDOWS = (BOARD_TITLE, ABOUT_TITLE, "Disclaimer", "Score", "You did it!", "The 
 # Buttons of the windows over the board, by window: the button that closes it comes last.
 BUTTONS = {ABOUT_TITLE: ("Disclaimer", "Okay!"), "Disclaimer": ("OK",),
            "You did it!": ("OK",), "The Winner's Circle": ("OK",)}
+# WM_STATE's value for a minimised window.
+ICONIC_STATE = 3
 # How long the window manager and the game may take to come to a state the storm asked for.
 SETTLING = 5
 
@@ -73,7 +75,8 @@ class Storm:
         # The X server, asked directly: a program started for each look would slow the storm.
         self.x = Display()
         self.atoms = {name: self.x.intern_atom(name)
-                      for name in ("_NET_CLIENT_LIST", "_NET_WM_NAME", "UTF8_STRING")}
+                      for name in ("_NET_CLIENT_LIST", "_NET_WM_NAME", "UTF8_STRING",
+                                   "WM_STATE")}
         self.minimised = False
         # The faces the storm has seen, by slot, so that games come to their end now and then.
         self.seen = {}
@@ -263,7 +266,7 @@ class Storm:
         for client in clients.value if clients else []:
             window = self.x.create_resource_object("window", client)
             try:
-                if window.get_attributes().map_state != X.IsViewable:
+                if window.get_attributes().map_state != X.IsViewable or self.iconic(window):
                     continue
                 title = window.get_full_property(self.atoms["_NET_WM_NAME"],
                                                  self.atoms["UTF8_STRING"])
@@ -273,6 +276,12 @@ class Storm:
                 name = title.value.decode()
                 shown[name] = shown.get(name, 0) + 1
         return shown
+
+    def iconic(self, window):
+        """Whether the window manager holds the window as minimised: a compositor may keep such
+        a window mapped, and not show it."""
+        state = window.get_full_property(self.atoms["WM_STATE"], X.AnyPropertyType)
+        return state is not None and state.value[0] == ICONIC_STATE
 
     def board_as_held(self):
         """What the window manager holds of the board, which tells who hid or showed it."""
