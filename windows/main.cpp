@@ -20,9 +20,20 @@ int main(int /*argc*/, char** argv) {
         std::fprintf(stderr, "%s\n", noDisplay.toUtf8().constData());
         return 1;
     }
+    if (duomatch::dropScalesBelowOne()) {
+        std::fputs("Duomatch draws at screen scales of 1 and above; it plays at a scale of 1 "
+                   "rather than the smaller one asked for.\n",
+                   stderr);
+    }
     // The game takes no command line, not even the toolkit's own options.
     int argumentCount = 1;
     QApplication application(argumentCount, argv);
+    if (!duomatch::screenColoursPaintable()) {
+        std::fputs("Duomatch needs a screen of at least 15 bits a pixel (thousands of colours), "
+                   "and this one has fewer: nothing could be drawn on it.\n",
+                   stderr);
+        return 1;
+    }
     duomatch::Program program;
     program.start();
     return QApplication::exec();

@@ -9,6 +9,7 @@
 #include "windows/views/score.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmapCache>
@@ -110,6 +111,7 @@ void Program::carryOut(Request request) {
 }
 
 void Program::followBoardMinimised(bool minimised) {
+    followOwnerMinimised(screen_.board(), minimised);
     if (Score* score = screen_.score()) {
         score->setVisible(!minimised);
     }
@@ -117,10 +119,16 @@ void Program::followBoardMinimised(bool minimised) {
 
 void Program::shutdown() {
     shutDown_ = true;
-    // The toolkit ends the program once its last window without an owner has closed; a Winner
-    // left open outlives the board, and keeps the program running until its OK button.
+    // The toolkit would end the program once its last window has closed, but a click held
+    // through a turn can open a menu of the board as the board closes, and past that menu the
+    // toolkit never sees its last window close: the program would run on with none. It ends
+    // here instead, on purpose, whatever comes after. A Winner left open outlives the board,
+    // and keeps the program running until its OK button.
     if (Winner* winner = screen_.winner()) {
         releaseFromOwner(winner);
+        QObject::connect(winner, &QObject::destroyed, [] { QCoreApplication::exit(0); });
+    } else {
+        QCoreApplication::exit(0);
     }
     screen_.closePictures();
     screen_.board()->closeOnPurpose();

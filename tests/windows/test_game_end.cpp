@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -100,6 +102,18 @@ class GameEndTest : public ProgramTest {
         QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(winner == nullptr);
+    }
+
+    // Clicks held through a turn's pause come out of it together: a menu title clicked after
+    // Quit opens its menu on the closing board.
+    void quittingEndsTheProgramWhateverMenuOpensAfter() {
+        QMenu* help = board->menuBar()->findChildren<QMenu*>().constLast();
+        QTimer::singleShot(0, qApp, [&] {
+            board->filQuit->trigger();
+            help->popup(board->mapToGlobal(QPoint()));
+        });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
     }
 
   private:

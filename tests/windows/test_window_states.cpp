@@ -113,6 +113,28 @@ class WindowStatesTest : public ProgramTest {
         QCOMPARE(ownerSeen, owner);
     }
 
+    // Some window managers leave a window kept above the board on screen beside the minimised
+    // board: the program takes it down and brings it back itself.
+    void windowsOverTheBoardGoDownAndComeBackWithIt_data() {
+        windowsOverTheBoardAreKeptAboveTheirOwner_data();
+    }
+
+    void windowsOverTheBoardGoDownAndComeBackWithIt() {
+        QFETCH(QString, route);
+        bool wentDown = false;
+        bool cameBack = false;
+        openThrough(route, [&](QWidget* window) {
+            board->setWindowState(Qt::WindowMinimized);
+            QCoreApplication::processEvents();
+            wentDown = window->isMinimized();
+            board->setWindowState(Qt::WindowNoState);
+            QCoreApplication::processEvents();
+            cameBack = window->isVisible() && !window->isMinimized();
+        });
+        QVERIFY(wentDown);
+        QVERIFY(cameBack);
+    }
+
   private:
     // The board or the score window as the program opens it, or a window over the board made
     // into made and shown without blocking, since a modal one would block the test.

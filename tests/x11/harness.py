@@ -279,6 +279,15 @@ def wayland_desktop(compositor, attached_modal_dialogs=False):
             server.wait()
 
 
+def accessible_desktop(window_manager):
+    """An accessible desktop of the test's own: the X window manager, or the Wayland compositor
+    (mutter or kwin) with the game started on its XWayland, as it starts there by itself."""
+    if window_manager in ("mutter", "kwin"):
+        os.environ.pop("QT_QPA_PLATFORM", None)
+        return wayland_desktop(window_manager)
+    return desktop(window_manager, accessibility=True)
+
+
 def window_geometry(window):
     """The window's inside on the screen: left, top, width, height."""
     values = {}
@@ -406,8 +415,9 @@ def accessible_child(accessible, role, name):
 class Player:
     """The game started on the desktop, and a player sitting at it."""
 
-    def __init__(self, game_path):
-        self.game = subprocess.Popen([game_path])
+    def __init__(self, game_path, **start):
+        """start: how to start the game, as subprocess.Popen takes it (env, stderr ...)."""
+        self.game = subprocess.Popen([game_path], **start)
         try:
             self.window = find_window(BOARD_TITLE)
         except BaseException:
@@ -653,3 +663,14 @@ class Memory:
             return twin
         unseen = [slot for slot in candidates if slot not in self.faces] or list(candidates)
         return min(unseen, key=lambda slot: (cost(slot), slot))
+
+    def play_turn(self, game, present):
+        """Turns a known pair if there is one, else a card not seen yet and its twin if known,
+        and remembers both faces; returns the first card, its face, and the second card."""
+        pair = self.known_pair(present)
+        first = pair[0] if pair else self.choose(present)
+        face = game.turn_up(first)
+        self.saw(first, face)
+        second = pair[1] if pair else self.choose(present, face, besides=first)
+        self.saw(second, game.turn_up(second))
+        return first, face, second

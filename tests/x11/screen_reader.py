@@ -247,12 +247,7 @@ def listen(player, game, orca):
     memory.keep(present)
     print(f"The {len(present)} cards left turned to the end of the game ...")
     while len(present) > 1:
-        pair = memory.known_pair(present)
-        first = pair[0] if pair else memory.choose(present)
-        face = game.turn_up(first)
-        memory.saw(first, face)
-        second = pair[1] if pair else memory.choose(present, face, besides=first)
-        memory.saw(second, game.turn_up(second))
+        _, _, second = memory.play_turn(game, present)
         game.wait_for_the_turn(second)
         present = game.present()
         memory.keep(present)

@@ -8,7 +8,8 @@ the board or gone, and gone only from the board; one check mark, on the mode the
 shows; at most one of each window; the score window on screen exactly in two-player mode while
 the board is.
 
-Run as `storm.py <game> [window manager]`: STORM_EVENTS events (2000 unless set), from the seed
+Run as `storm.py <game> [window manager]`, the window manager openbox, icewm, or mutter or kwin
+for their Wayland desktops, nested, with the game on their XWayland: STORM_EVENTS events (2000 unless set), from the seed
 STORM_SEED (one drawn afresh unless set), which a failure prints so that it can be run again."""
 
 import os
@@ -21,8 +22,8 @@ from Xlib import X, error as x_error
 from Xlib.display import Display
 
 from harness import (ABOUT_TITLE, BOARD_TITLE, PATIENCE, TURN_OVER, TURN_PAUSE, SLOTS_PER_ROW,
-                     AccessibleGame, arguments, desktop, extents, find_window, minimised, run,
-                     window_states, Player)
+                     AccessibleGame, accessible_desktop, arguments, extents, find_window,
+                     minimised, run, window_states, Player)
 
 GAME, WINDOW_MANAGER = arguments()
 EVENTS = int(os.environ.get("STORM_EVENTS", "2000"))
@@ -32,6 +33,8 @@ WINDOWS = (BOARD_TITLE, ABOUT_TITLE, "Disclaimer", "Score", "You did it!", "The 
 # Buttons of the windows over the board, by window: the button that closes it comes last.
 BUTTONS = {ABOUT_TITLE: ("Disclaimer", "Okay!"), "Disclaimer": ("OK",),
            "You did it!": ("OK",), "The Winner's Circle": ("OK",)}
+# WM_STATE's value for a minimised window.
+ICONIC_STATE = 3
 # How long the window manager and the game may take to come to a state the storm asked for.
 SETTLING = 5
 
@@ -72,7 +75,8 @@ class Storm:
         # The X server, asked directly: a program started for each look would slow the storm.
         self.x = Display()
         self.atoms = {name: self.x.intern_atom(name)
-                      for name in ("_NET_CLIENT_LIST", "_NET_WM_NAME", "UTF8_STRING")}
+                      for name in ("_NET_CLIENT_LIST", "_NET_WM_NAME", "UTF8_STRING",
+                                   "WM_STATE")}
         self.minimised = False
         # The faces the storm has seen, by slot, so that games come to their end now and then.
         self.seen = {}
@@ -262,7 +266,7 @@ class Storm:
         for client in clients.value if clients else []:
             window = self.x.create_resource_object("window", client)
             try:
-                if window.get_attributes().map_state != X.IsViewable:
+                if window.get_attributes().map_state != X.IsViewable or self.iconic(window):
                     continue
                 title = window.get_full_property(self.atoms["_NET_WM_NAME"],
                                                  self.atoms["UTF8_STRING"])
@@ -272,6 +276,12 @@ class Storm:
                 name = title.value.decode()
                 shown[name] = shown.get(name, 0) + 1
         return shown
+
+    def iconic(self, window):
+        """Whether the window manager holds the window as minimised: a compositor may keep such
+        a window mapped, and not show it."""
+        state = window.get_full_property(self.atoms["WM_STATE"], X.AnyPropertyType)
+        return state is not None and state.value[0] == ICONIC_STATE
 
     def board_as_held(self):
         """What the window manager holds of the board, which tells who hid or showed it."""
@@ -342,7 +352,7 @@ class Storm:
 
 def storm():
     print(f"seed {SEED}, {EVENTS} events under {WINDOW_MANAGER}")
-    with desktop(WINDOW_MANAGER, accessibility=True):
+    with accessible_desktop(WINDOW_MANAGER):
         player = Player(GAME)
         try:
             find_window(BOARD_TITLE)

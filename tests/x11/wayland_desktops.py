@@ -108,7 +108,7 @@ def about_is_modal(player, attached):
 
 def survives_a_minimised_board(player, about):
     """Once the board is back from the task bar, About is back too, where it was. mutter hides
-    it along with the board; KWin leaves it on screen over a minimised board."""
+    it along with the board; under KWin the game does."""
     place = window_geometry(about)
     run("xdotool", "windowminimize", player.window)
     check(wait_for(lambda: minimised(player.window)), "the board did not go down with About open")

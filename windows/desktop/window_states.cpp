@@ -1,5 +1,6 @@
 #include "windows/desktop/window_states.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QWidget>
@@ -31,6 +32,34 @@ void keepAbove(QWidget* window, const QWidget* owner) {
 
 void releaseFromOwner(QWidget* window) {
     window->windowHandle()->setTransientParent(nullptr);
+}
+
+namespace {
+
+bool keptAbove(const QWindow* window, const QWindow* owner) {
+    for (const QWindow* above = window->transientParent(); above != nullptr;
+         above = above->transientParent()) {
+        if (above == owner) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void followOwnerMinimised(const QWidget* owner, bool minimised) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const QWindow* handle = window->windowHandle();
+        if (!window->isVisible() || handle == nullptr ||
+            !keptAbove(handle, owner->windowHandle()) || window->isMinimized() == minimised) {
+            continue;
+        }
+        // Through the window state, as the window manager's own minimise: hidden, a modal
+        // window would end its event loop.
+        window->setWindowState(minimised ? window->windowState() | Qt::WindowMinimized
+                                         : window->windowState() & ~Qt::WindowMinimized);
+    }
 }
 
 } // namespace duomatch

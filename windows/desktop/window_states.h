@@ -20,9 +20,15 @@ void refuseStates(QWidget* window, const QEvent* event, Qt::WindowStates refused
 constexpr Qt::WindowStates EveryStateButNormal =
     Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
-// Keeps the window above its owner, so that a click on the owner does not bury it; the window
-// manager minimises and restores it along with its owner. Call before the window is first shown.
+// Keeps the window above its owner, so that a click on the owner does not bury it; it goes down
+// and comes back with its owner (see followOwnerMinimised). Call before the window is first
+// shown.
 void keepAbove(QWidget* window, const QWidget* owner);
+
+// Minimises or restores, along with their owner, the windows kept above it (and those kept
+// above them in turn) that the window manager has left as they were: some leave them on
+// screen beside a minimised owner. To call whenever the owner is minimised or restored.
+void followOwnerMinimised(const QWidget* owner, bool minimised);
 
 // Frees a window kept above its owner, so that it stays on screen and keeps the program running
 // once its owner has closed.

@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Minimises the board while each window kept above it is open, About, Disclaimer, "You did it!"
+and "The Winner's Circle", and checks that the window goes out of sight along with the board and
+comes back with it, where it was, still open. Some window managers take such windows along by
+themselves; where one does not (KWin), the game does it. The games are played to their end
+through the accessibility bus, from what the cards' names tell.
+
+Run as `minimised_board.py <game> openbox|icewm|mutter|kwin`: mutter and KWin nested, the game
+on their XWayland as it starts there by itself."""
+
+import sys
+
+from harness import (ABOUT_TITLE, BOARD_TITLE, AccessibleGame, Memory, Player, Role,
+                     accessible_desktop, check, find_window, minimised, run, shown, wait_for,
+                     wait_until, window_geometry)
+
+
+def out_of_sight(window):
+    """Unmapped, or iconic: a compositor may keep an iconic window mapped, and not show it."""
+    return not shown(window) or minimised(window)
+
+
+def goes_down_with_the_board(player, title, window_manager):
+    window = find_window(title)
+    place = window_geometry(window)
+    run("xdotool", "windowminimize", player.window)
+    if window_manager == "mutter" and not wait_for(lambda: minimised(player.window)):
+        # Asked to minimise the board while Score and a modal window are both open, mutter
+        # puts it back up at once: nothing is left alone on screen then.
+        check(shown(window), f"\"{title}\" went down without the board")
+        return
+    check(wait_for(lambda: minimised(player.window) and out_of_sight(window)),
+          f"\"{title}\" stayed on screen beside the minimised board" if minimised(player.window)
+          else f"the board did not go down with \"{title}\" open")
+    run("xdotool", "windowactivate", player.window)
+    check(wait_for(lambda: not minimised(player.window) and not out_of_sight(window) and
+                   window_geometry(window) == place),
+          f"\"{title}\" did not come back with the board, at {place}")
+
+
+def play_to_the_end(game):
+    """Turns cards, pairs first once their faces are known, until the board is empty."""
+    memory = Memory()
+    present = game.present()
+    while len(present) > 1:
+        _, _, second = memory.play_turn(game, present)
+        game.wait_for_the_turn(second)
+        present = game.present()
+        memory.keep(present)
+
+
+def deal(game):
+    game.choose("File", "Deal!")
+    wait_until(lambda: game.states() == [game.FACE_DOWN] * 36, "the deal")
+
+
+def answer(game, title, button):
+    window = game.window(title)
+    game.press(game.find(window, Role.PUSH_BUTTON, button))
+    wait_until(lambda: not game.has_window(title), f"\"{title}\" to close")
+
+
+def main():
+    game_path, window_manager = sys.argv[1], sys.argv[2]
+    with accessible_desktop(window_manager):
+        player = Player(game_path)
+        try:
+            game = AccessibleGame()
+            player.key("ctrl+a")
+            goes_down_with_the_board(player, ABOUT_TITLE, window_manager)
+            game.press(game.find(game.window(ABOUT_TITLE), Role.PUSH_BUTTON, "Disclaimer"))
+            goes_down_with_the_board(player, "Disclaimer", window_manager)
+            answer(game, "Disclaimer", "OK")
+            answer(game, ABOUT_TITLE, "Okay!")
+
+            deal(game)
+            play_to_the_end(game)
+            goes_down_with_the_board(player, "You did it!", window_manager)
+            answer(game, "You did it!", "OK")
+
+            game.choose("Players", "Two")
+            deal(game)
+            play_to_the_end(game)
+            goes_down_with_the_board(player, "The Winner's Circle", window_manager)
+            answer(game, "The Winner's Circle", "OK")
+            check(shown(find_window(BOARD_TITLE)), "the board went with the last window")
+        finally:
+            player.stop()
+    print(f"1 passed, 0 failed ({window_manager})")
+
+
+if __name__ == "__main__":
+    main()
