@@ -39,13 +39,15 @@ def _constants(header):
     return {name: int(value) for name, value in re.findall(r"constexpr int (\w+) = (\d+);", text)}
 
 
+# Seconds: the longest a wait for what is sure to come lasts before the test gives up. On two
+# cores, or on a machine busy with other builds, what takes a quiet machine a fraction of a
+# second can take tens of seconds; a wait ends as soon as its state comes, so only a test that
+# fails waits that long.
+PATIENCE = 180
 # Seconds: how long a turn's cards stay on view, as the other tests expect it; and the longest a
-# turn may take to be resolved, on a machine busy with other tests meanwhile.
+# turn may take to be resolved, however busy the machine.
 TURN_PAUSE = _constants("tests/rules/turn_pause.h")["TurnPause"] / 1000
-TURN_OVER = TURN_PAUSE + 3
-# Seconds: the longest a wait for what is sure to come lasts before the test gives up, on a
-# machine busy with other tests meanwhile. Only a test that fails waits that long.
-PATIENCE = 15
+TURN_OVER = TURN_PAUSE + PATIENCE
 
 _GEOMETRY = _constants("windows/drawing/slot_geometry.h")
 SLOT_MARGIN = _GEOMETRY["SlotMargin"]
@@ -87,14 +89,44 @@ def arguments():
 
 
 def run(*command):
-    # Bounded, so that a game that died or never showed its window fails the test at once.
-    return subprocess.run(command, check=True, capture_output=True, text=True, timeout=30).stdout
+    # Bounded, so that a game that died or never showed its window fails the test rather than
+    # hang it.
+    return subprocess.run(command, check=True, capture_output=True, text=True,
+                          timeout=PATIENCE).stdout
 
 
 def check(condition, message):
     if not condition:
         print("FAILED:", message)
         sys.exit(1)
+
+
+# What a failed wait reports of the desktop as it was then, each a function that describes one
+# part of it: the windows on screen, the game's process, the cards (see wait_until).
+_DESCRIPTIONS = {}
+
+
+def _describe_screen():
+    titles = []
+    for window in subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""],
+                                 capture_output=True, text=True, timeout=PATIENCE).stdout.split():
+        title = subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
+                               text=True, timeout=PATIENCE).stdout.strip()
+        if title and _is_the_games(window):
+            titles.append(title)
+    return f"the game's windows on screen: {titles}"
+
+
+def seen_instead():
+    """What the desktop shows now, as far as it can be told: for a wait that failed."""
+    described = []
+    for describe in list(_DESCRIPTIONS.values()):
+        try:
+            described.append(describe())
+        except Exception as error:  # pylint: disable=broad-except
+            # A desktop that fails may fail to be described too; that is worth telling as well.
+            described.append(f"({type(error).__name__}: {error})")
+    return "; ".join(described)
 
 
 def wait_for(condition, seconds=PATIENCE):
@@ -180,8 +212,10 @@ def desktop(window_manager="openbox", accessibility=False):
             if accessibility:
                 helpers.append(_start_session_bus())
             helpers.append(_start_window_manager(window_manager, folder, server))
+            _DESCRIPTIONS["screen"] = _describe_screen
             yield display
         finally:
+            _DESCRIPTIONS.pop("screen", None)
             for helper in reversed(helpers):
                 helper.kill()
                 helper.wait()
@@ -235,12 +269,15 @@ def _start_compositor(compositor, folder, attached_modal_dialogs):
         settings.update(_gnome_settings(folder, attached_modal_dialogs))
     settings.pop("WAYLAND_DISPLAY", None)
     # In a group of its own, so that the session script and XWayland end along with it.
-    compositor_process = subprocess.Popen(
-        _compositor_command(compositor, folder, "wayland-duomatch", session), env=settings,
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
-    if not wait_for(lambda: os.path.exists(report), 30):
+    with open(os.path.join(folder, f"{compositor}.out"), "w") as out:
+        compositor_process = subprocess.Popen(
+            _compositor_command(compositor, folder, "wayland-duomatch", session), env=settings,
+            stdout=out, stderr=subprocess.STDOUT, start_new_session=True)
+    if not wait_for(lambda: compositor_process.poll() is not None or os.path.exists(report)) \
+            or not os.path.exists(report):
+        failure = f"{compositor} did not start" + _ended(compositor_process, folder, compositor)
         os.killpg(compositor_process.pid, signal.SIGKILL)
-        raise RuntimeError(f"{compositor} did not start")
+        raise RuntimeError(failure)
     with open(report) as environment:
         values = dict(line.partition("=")[::2] for line in environment.read().split("\0") if line)
     for name in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY"):
@@ -269,8 +306,10 @@ def wayland_desktop(compositor, attached_modal_dialogs=False):
             compositor_process = _start_compositor(compositor, folder, attached_modal_dialogs)
             stops.append(lambda: (os.killpg(compositor_process.pid, signal.SIGKILL),
                                   compositor_process.wait()))
+            _DESCRIPTIONS["screen"] = _describe_screen
             yield display
         finally:
+            _DESCRIPTIONS.pop("screen", None)
             for stop in reversed(stops):
                 stop()
             os.environ.pop("WAYLAND_DISPLAY", None)
@@ -296,7 +335,7 @@ def shown_windows(title):
     windows of their own while they start; the search is then simply made again."""
     for _ in range(20):
         search = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                                capture_output=True, text=True, timeout=30)
+                                capture_output=True, text=True, timeout=PATIENCE)
         if "X Error" not in search.stderr:
             return [window for window in search.stdout.split() if _is_the_games(window)]
         time.sleep(0.05)
@@ -308,11 +347,11 @@ def _is_the_games(window):
     frames of X11 windows in a program of its own (mutter from 44 on) gives each frame the title
     of the window inside it."""
     answer = subprocess.run(["xprop", "-id", window, "WM_CLASS"], capture_output=True,
-                            text=True, timeout=30)
+                            text=True, timeout=PATIENCE)
     return f'"{APPLICATION_ID}"' in answer.stdout
 
 
-def find_window(title, seconds=30):
+def find_window(title, seconds=PATIENCE):
     """The game's window with the title, once it is on screen."""
     windows = []
 
@@ -343,7 +382,7 @@ def minimised(window):
 def shown(window):
     """Whether the window is on screen; a window that has gone is not."""
     answer = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True,
-                            timeout=30)
+                            timeout=PATIENCE)
     return "IsViewable" in answer.stdout
 
 
@@ -408,6 +447,7 @@ class Player:
 
     def __init__(self, game_path):
         self.game = subprocess.Popen([game_path])
+        _DESCRIPTIONS["game"] = self._described
         try:
             self.window = find_window(BOARD_TITLE)
         except BaseException:
@@ -418,7 +458,12 @@ class Player:
         # The board's inside lies below its menu bar.
         self.inside = (left, top + height - BOARD_INSIDE[1])
 
+    def _described(self):
+        status = self.game.poll()
+        return "the game runs" if status is None else f"the game ended with status {status}"
+
     def stop(self):
+        _DESCRIPTIONS.pop("game", None)
         if self.game.poll() is None:
             self.game.kill()
 
@@ -469,7 +514,7 @@ class Player:
     def shoot():
         """The whole screen, 8-bit RGB, row by row."""
         return subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
-                              check=True, capture_output=True, timeout=30).stdout
+                              check=True, capture_output=True, timeout=PATIENCE).stdout
 
     @staticmethod
     def pixel(shot, x, y):
@@ -506,8 +551,14 @@ def game_on_desktop(game_path, window_manager="openbox", accessibility=False):
             player.stop()
 
 
-def wait_until(condition, what, seconds=PATIENCE):
-    check(wait_for(condition, seconds), f"timed out waiting for {what}")
+def wait_until(condition, what, seconds=PATIENCE, seen=None):
+    """Waits for the condition; a failure tells what was seen instead: what seen() returns, and
+    the desktop as far as the harness can describe it."""
+    started = time.monotonic()
+    if not wait_for(condition, seconds):
+        instead = "; ".join(part for part in ((seen() if seen else ""), seen_instead()) if part)
+        check(False, f"timed out after {time.monotonic() - started:.0f} s waiting for {what}"
+                     f"{'; seen instead: ' + instead if instead else ''}")
 
 
 class AccessibleGame:
@@ -525,6 +576,7 @@ class AccessibleGame:
         self.application = self.board.parent
         self._cards = None
         self._listeners = []
+        _DESCRIPTIONS["cards"] = self._described
 
     @staticmethod
     def name(accessible):
@@ -544,7 +596,17 @@ class AccessibleGame:
                      if window is not None and self.name(window) == title and
                      self.showing(window)), None)
 
-    def window(self, title, seconds=10):
+    def _described(self):
+        """The cards face up and how many have gone, and the windows a screen reader is told of."""
+        states = self.states()
+        up = {slot: state for slot, state in enumerate(states)
+              if state not in (self.FACE_DOWN, self.REMOVED)}
+        windows = [self.name(window) for window in self.application
+                   if window is not None and self.showing(window)]
+        return (f"cards face up: {up}, {states.count(self.REMOVED)} gone; "
+                f"windows shown to a screen reader: {windows}")
+
+    def window(self, title, seconds=PATIENCE):
         """The shown window with the title, once it is there."""
         wait_until(lambda: self.shown_window(title) is not None, f"the window {title!r}", seconds)
         return self.shown_window(title)

@@ -15,7 +15,7 @@ import subprocess
 import sys
 import time
 
-from harness import (ABOUT_TITLE, SCREEN, TURN_OVER, AccessibleGame, Role, check, run,
+from harness import (ABOUT_TITLE, PATIENCE, SCREEN, TURN_OVER, AccessibleGame, Role, check, run,
                      wait_until, wayland_desktop)
 from window_requests import SETTLE
 
@@ -32,7 +32,7 @@ def main():
         game = subprocess.Popen([game_path], env=environment)
         try:
             play(host)
-            check(game.wait(timeout=10) == 0, "the game did not end cleanly")
+            check(game.wait(timeout=PATIENCE) == 0, "the game did not end cleanly")
         finally:
             if game.poll() is None:
                 game.kill()

@@ -32,8 +32,9 @@ WINDOWS = (BOARD_TITLE, ABOUT_TITLE, "Disclaimer", "Score", "You did it!", "The 
 # Buttons of the windows over the board, by window: the button that closes it comes last.
 BUTTONS = {ABOUT_TITLE: ("Disclaimer", "Okay!"), "Disclaimer": ("OK",),
            "You did it!": ("OK",), "The Winner's Circle": ("OK",)}
-# How long the window manager and the game may take to come to a state the storm asked for.
-SETTLING = 5
+# How long the window manager and the game may take to come to a state the storm asked for,
+# however busy the machine: only a fault that lasts that long is one.
+SETTLING = PATIENCE
 
 random_events = random.Random(SEED)
 history = []

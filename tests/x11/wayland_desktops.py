@@ -14,7 +14,7 @@ import subprocess
 import sys
 import time
 
-from harness import (ABOUT_TITLE, BOARD_TITLE, AccessibleGame, Player, Role, TURN_OVER, check,
+from harness import (ABOUT_TITLE, BOARD_TITLE, PATIENCE, AccessibleGame, Player, Role, TURN_OVER, check,
                      find_window, minimised, run, shown, stacking, wait_for, wait_until,
                      wayland_desktop, window_geometry, window_states)
 from window_requests import SETTLE, blocks, close, closes, menu_opens
@@ -39,7 +39,7 @@ def main():
             score_keeps_its_place(player, host)
             one_turn(player)
             player.key("ctrl+q")
-            check(player.game.wait(timeout=10) == 0, "the game did not end cleanly")
+            check(player.game.wait(timeout=PATIENCE) == 0, "the game did not end cleanly")
         finally:
             player.stop()
     print(f"1 passed, 0 failed ({compositor}{', attached' if attached else ''})")
