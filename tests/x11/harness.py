@@ -224,11 +224,21 @@ def desktop(window_manager="openbox", accessibility=False):
             server.wait()
 
 
+def mutter_nests():
+    """Whether mutter runs nested in an X server: from 50 on it runs only on a screen of its own,
+    a real one or, headless, a virtual monitor, which no X server shows."""
+    return "--nested" in subprocess.run(["mutter", "--help"], capture_output=True, text=True,
+                                        timeout=PATIENCE, check=False).stdout
+
+
 def _compositor_command(compositor, folder, socket, session):
-    """The compositor nested in the X server of DISPLAY, with a Wayland socket and an XWayland of
-    its own, starting the session script once both are up."""
+    """The compositor nested in the X server of DISPLAY, or mutter headless, with a Wayland socket
+    and an XWayland of its own, starting the session script once both are up."""
     if compositor == "mutter":
-        return ["mutter", "--wayland", "--nested", "--wayland-display", socket, session]
+        if mutter_nests():
+            return ["mutter", "--wayland", "--nested", "--wayland-display", socket, session]
+        return ["mutter", "--wayland", "--headless", "--virtual-monitor",
+                f"{SCREEN[0]}x{SCREEN[1]}", "--wayland-display", socket, session]
     kwin = shutil.which("kwin_wayland")
     try:
         subprocess.run([kwin, "--version"], capture_output=True, timeout=30, check=False)
@@ -288,13 +298,158 @@ def _start_compositor(compositor, folder, attached_modal_dialogs):
     return compositor_process
 
 
+# The pointer's buttons as the kernel numbers them, by X's numbers.
+_BUTTONS = {1: 0x110, 2: 0x112, 3: 0x111}
+_MODIFIERS = {"ctrl": "Control_L", "shift": "Shift_L", "alt": "Alt_L", "super": "Super_L"}
+
+
+class _RemoteDesktop:
+    """The seat of a headless mutter, driven through its remote desktop service on the session
+    bus as a remote viewer drives it: the pointer moved from the screen's top left corner, where
+    a long move up and left puts it, and keys by their X names."""
+
+    def __init__(self):
+        from gi.repository import Gio, GLib  # pylint: disable=import-outside-toplevel
+        self.glib = GLib
+        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+        self.flags = Gio.DBusCallFlags.NONE
+        self.session = self._call("/org/gnome/Mutter/RemoteDesktop",
+                                  "org.gnome.Mutter.RemoteDesktop", "CreateSession",
+                                  reply="(o)").unpack()[0]
+        self._session("Start")
+        # Where the pointer is, once it has been put in the corner: it moves by differences.
+        self.pointer = None
+
+    def _call(self, path, interface, method, arguments=None, reply=None):
+        return self.bus.call_sync("org.gnome.Mutter.RemoteDesktop", path, interface, method,
+                                  arguments, self.glib.VariantType(reply) if reply else None,
+                                  self.flags, PATIENCE * 1000, None)
+
+    def _session(self, method, signature=None, *values):
+        self._call(self.session, "org.gnome.Mutter.RemoteDesktop.Session", method,
+                   self.glib.Variant(signature, values) if signature else None)
+
+    def move(self, x, y):
+        if self.pointer is None:
+            self._session("NotifyPointerMotionRelative", "(dd)", -10.0 * SCREEN[0],
+                          -10.0 * SCREEN[1])
+            self.pointer = (0, 0)
+        self._session("NotifyPointerMotionRelative", "(dd)", float(x - self.pointer[0]),
+                      float(y - self.pointer[1]))
+        self.pointer = (x, y)
+
+    def button(self, number, pressed):
+        self._session("NotifyPointerButton", "(ib)", _BUTTONS[number], pressed)
+
+    def keys(self, combination):
+        from Xlib import XK  # pylint: disable=import-outside-toplevel
+        symbols = [XK.string_to_keysym(_MODIFIERS.get(name.lower(), name))
+                   for name in combination.split("+")]
+        for symbol in symbols:
+            self._session("NotifyKeyboardKeysym", "(ub)", symbol, True)
+        for symbol in reversed(symbols):
+            self._session("NotifyKeyboardKeysym", "(ub)", symbol, False)
+
+    def xdotool(self, actions):
+        """Carries out xdotool's pointer and key actions that the desktop tests make."""
+        actions = list(actions)
+        while actions:
+            action = actions.pop(0)
+            if action == "mousemove":
+                self.move(int(actions.pop(0)), int(actions.pop(0)))
+            elif action in ("mousedown", "mouseup"):
+                self.button(int(actions.pop(0)), action == "mousedown")
+            elif action == "click":
+                repeat, delay = 1, 0.0
+                while actions[0].startswith("--"):
+                    option, value = actions.pop(0), actions.pop(0)
+                    if option == "--repeat":
+                        repeat = int(value)
+                    else:
+                        delay = int(value) / 1000
+                number = int(actions.pop(0))
+                for time_ in range(repeat):
+                    if time_:
+                        time.sleep(delay)
+                    self.button(number, True)
+                    self.button(number, False)
+            elif action == "key":
+                while actions and actions[0] not in ("mousemove", "mousedown", "mouseup",
+                                                     "click", "key"):
+                    self.keys(actions.pop(0))
+            else:
+                raise ValueError(f"no remote desktop action for xdotool's {action!r}")
+
+    def stop(self):
+        self._session("Stop")
+
+
+class Seat(str):
+    """Where a player's pointer and keys reach a Wayland desktop, and what its screen shows. The
+    text names the X display that takes them, for xdotool: the outer X server of a nested
+    compositor; a headless mutter has none, and is reached through its remote desktop service,
+    its text naming its own XWayland."""
+
+    remote = None
+
+    def xdotool(self, *actions):
+        """xdotool's pointer and key actions, made at the desktop's seat."""
+        if self.remote is None:
+            run("env", f"DISPLAY={self}", "xdotool", *actions)
+        else:
+            self.remote.xdotool(actions)
+
+    def screen(self):
+        """What the compositor shows, 8-bit RGB, row by row: the outer X server's screen; for a
+        headless mutter, its XWayland's windows, each drawn at its place from the bottom one up,
+        which is what that desktop shows of them."""
+        if self.remote is None:
+            return subprocess.run(["import", "-display", self, "-window", "root", "-depth", "8",
+                                   "rgb:-"], check=True, capture_output=True,
+                                  timeout=PATIENCE).stdout
+        return _xwayland_screen()
+
+
+def _xwayland_screen():
+    from Xlib import X, error as x_error  # pylint: disable=import-outside-toplevel
+    from Xlib.display import Display  # pylint: disable=import-outside-toplevel
+    width, height = SCREEN
+    shown = bytearray(width * height * 3)
+    display = Display()
+    try:
+        root = display.screen().root
+        for window in root.query_tree().children:
+            try:
+                if window.get_attributes().map_state != X.IsViewable:
+                    continue
+                place = window.get_geometry()
+                image = window.get_image(0, 0, place.width, place.height, X.ZPixmap, 0xffffffff)
+            except x_error.XError:
+                continue  # gone meanwhile, or never drawn
+            left, right = max(place.x, 0), min(place.x + place.width, width)
+            if right <= left:
+                continue
+            for row in range(max(place.y, 0), min(place.y + place.height, height)):
+                # X's pixels are blue, green, red and a byte unused.
+                start = ((row - place.y) * place.width + left - place.x) * 4
+                pixels = image.data[start:start + (right - left) * 4]
+                line = bytearray((right - left) * 3)
+                line[0::3], line[1::3], line[2::3] = pixels[2::4], pixels[1::4], pixels[0::4]
+                shown[(row * width + left) * 3:(row * width + right) * 3] = line
+    finally:
+        display.close()
+    return bytes(shown)
+
+
 @contextmanager
 def wayland_desktop(compositor, attached_modal_dialogs=False):
     """A Wayland desktop of the test's own: the compositor (mutter or kwin) nested in an X server,
-    with its XWayland, and an accessible session bus. While the block lasts, DISPLAY,
-    WAYLAND_DISPLAY and XAUTHORITY point at the compositor's displays, as for any program started
-    on that desktop; the block gets the outer X server, which shows the compositor's screen at
-    its top left and takes the input that the compositor passes on to its native clients."""
+    or mutter headless where it no longer nests, with its XWayland, and an accessible session
+    bus. While the block lasts, DISPLAY, WAYLAND_DISPLAY and XAUTHORITY point at the
+    compositor's displays, as for any program started on that desktop; the block gets the
+    desktop's Seat, whose text names the outer X server of a nested compositor: it shows the
+    compositor's screen at its top left and takes the input that the compositor passes on to
+    its native clients."""
     with tempfile.TemporaryDirectory() as folder:
         server, display = _start_x_server(folder)
         os.environ["DISPLAY"] = display
@@ -306,8 +461,12 @@ def wayland_desktop(compositor, attached_modal_dialogs=False):
             compositor_process = _start_compositor(compositor, folder, attached_modal_dialogs)
             stops.append(lambda: (os.killpg(compositor_process.pid, signal.SIGKILL),
                                   compositor_process.wait()))
+            seat = Seat(display)
+            if compositor == "mutter" and not mutter_nests():
+                seat = Seat(os.environ["DISPLAY"])
+                seat.remote = _RemoteDesktop()
             _DESCRIPTIONS["screen"] = _describe_screen
-            yield display
+            yield seat
         finally:
             _DESCRIPTIONS.pop("screen", None)
             for stop in reversed(stops):
