@@ -239,15 +239,29 @@ def _compositor_command(compositor, folder, socket, session):
             return ["mutter", "--wayland", "--nested", "--wayland-display", socket, session]
         return ["mutter", "--wayland", "--headless", "--virtual-monitor",
                 f"{SCREEN[0]}x{SCREEN[1]}", "--wayland-display", socket, session]
+    return [_kwin(folder), "--x11-display", os.environ["DISPLAY"], "--xwayland", "--socket", socket,
+            "--width", str(SCREEN[0]), "--height", str(SCREEN[1]), session]
+
+
+def _kwin(folder):
+    """KWin's program as it can start here."""
+    kwin = os.path.join(folder, "kwin_wayland")
+    if os.path.exists(kwin):
+        return kwin
     kwin = shutil.which("kwin_wayland")
     try:
-        subprocess.run([kwin, "--version"], capture_output=True, timeout=30, check=False)
+        subprocess.run([kwin, "--version"], capture_output=True, timeout=PATIENCE, check=False)
     except PermissionError:
         # Where the file capability that KWin carries cannot be granted (a container), a copy
         # without it starts; KWin takes its own platform plugin only under its own name.
         kwin = shutil.copy(kwin, os.path.join(folder, "kwin_wayland"))
-    return [kwin, "--x11-display", os.environ["DISPLAY"], "--xwayland", "--socket", socket,
-            "--width", str(SCREEN[0]), "--height", str(SCREEN[1]), session]
+    return kwin
+
+
+def _kwin_version(folder):
+    printed = subprocess.run([_kwin(folder), "--version"], capture_output=True, text=True,
+                             timeout=PATIENCE, check=False).stdout
+    return tuple(int(part) for part in re.search(r"(\d+)\.(\d+)", printed).groups())
 
 
 def _gnome_settings(folder, attached_modal_dialogs):
@@ -319,6 +333,11 @@ class _RemoteDesktop:
         self._session("Start")
         # Where the pointer is, once it has been put in the corner: it moves by differences.
         self.pointer = None
+        self.held = set()
+        # The seat gains its keyboard and pointer with their first events; a program that is
+        # already running when they come loses the first key it is sent.
+        self.keys("shift")
+        self.move(0, 0)
 
     def _call(self, path, interface, method, arguments=None, reply=None):
         return self.bus.call_sync("org.gnome.Mutter.RemoteDesktop", path, interface, method,
@@ -330,7 +349,9 @@ class _RemoteDesktop:
                    self.glib.Variant(signature, values) if signature else None)
 
     def move(self, x, y):
-        if self.pointer is None:
+        # The compositor may stop the pointer short of where it was sent, at a window's edge or
+        # the screen's: unless a drag is on, each move starts again from the corner.
+        if self.pointer is None or not self.held:
             self._session("NotifyPointerMotionRelative", "(dd)", -10.0 * SCREEN[0],
                           -10.0 * SCREEN[1])
             self.pointer = (0, 0)
@@ -340,6 +361,10 @@ class _RemoteDesktop:
 
     def button(self, number, pressed):
         self._session("NotifyPointerButton", "(ib)", _BUTTONS[number], pressed)
+        if pressed:
+            self.held.add(number)
+        else:
+            self.held.discard(number)
 
     def keys(self, combination):
         from Xlib import XK  # pylint: disable=import-outside-toplevel
@@ -391,6 +416,9 @@ class Seat(str):
     its text naming its own XWayland."""
 
     remote = None
+    # Whether XWayland hands the input that xdotool sends it through XTEST to its programs: KWin
+    # from 6.7 on takes that input from XWayland and drops it.
+    xtest_reaches_clients = True
 
     def xdotool(self, *actions):
         """xdotool's pointer and key actions, made at the desktop's seat."""
@@ -462,6 +490,7 @@ def wayland_desktop(compositor, attached_modal_dialogs=False):
             stops.append(lambda: (os.killpg(compositor_process.pid, signal.SIGKILL),
                                   compositor_process.wait()))
             seat = Seat(display)
+            seat.xtest_reaches_clients = compositor != "kwin" or _kwin_version(folder) < (6, 7)
             if compositor == "mutter" and not mutter_nests():
                 seat = Seat(os.environ["DISPLAY"])
                 seat.remote = _RemoteDesktop()
@@ -602,9 +631,12 @@ def accessible_child(accessible, role, name):
 
 
 class Player:
-    """The game started on the desktop, and a player sitting at it."""
+    """The game started on the desktop, and a player sitting at it. On a Wayland desktop whose
+    XWayland passes no input sent through XTEST on to its programs, given the desktop's Seat, the
+    player's clicks and keys go through the compositor, as a mouse's and a keyboard's do."""
 
-    def __init__(self, game_path):
+    def __init__(self, game_path, seat=None):
+        self.seat = seat
         self.game = subprocess.Popen([game_path])
         _DESCRIPTIONS["game"] = self._described
         try:
@@ -638,9 +670,13 @@ class Player:
     def click(self, slot):
         self.click_at(*self.slot_centre(slot))
 
-    @staticmethod
-    def click_at(x, y):
-        run("xdotool", "mousemove", str(x), str(y), "click", "1")
+    def click_at(self, x, y):
+        if self.seat is None or self.seat.xtest_reaches_clients:
+            run("xdotool", "mousemove", str(x), str(y), "click", "1")
+        else:
+            # The compositor takes a click only once the pointer's arrival has reached it.
+            self.seat.xdotool("mousemove", str(x), str(y))
+            self.seat.xdotool("click", "1")
 
     def press(self, window_title, role, name):
         """Clicks the middle of a control, found on an accessible desktop: a button, a menu."""
@@ -662,7 +698,10 @@ class Player:
 
     def key(self, keys):
         run("xdotool", "windowactivate", "--sync", self.window)
-        run("xdotool", "key", keys)
+        if self.seat is None or self.seat.xtest_reaches_clients:
+            run("xdotool", "key", keys)
+        else:
+            self.seat.xdotool("key", keys)
 
     @staticmethod
     def type(keys):

@@ -31,7 +31,7 @@ def main():
     attached = sys.argv[3:] == ["attached"]
     os.environ.pop("QT_QPA_PLATFORM", None)
     with wayland_desktop(compositor, attached_modal_dialogs=attached) as host:
-        player = Player(game)
+        player = Player(game, host)
         try:
             size_holds(player, host)
             about_is_modal(player, attached)
