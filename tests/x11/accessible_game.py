@@ -9,7 +9,7 @@ window names each score with its player and tells whose turn it is.
 
 import re
 
-from harness import (AccessibleGame, Memory, Role, arguments, check, game_on_desktop,
+from harness import (PATIENCE, AccessibleGame, Memory, Role, arguments, check, game_on_desktop,
                      wait_until)
 
 
@@ -17,7 +17,7 @@ def main():
     game, window_manager = arguments()
     with game_on_desktop(game, window_manager, accessibility=True) as player:
         play(AccessibleGame())
-        check(player.game.wait(timeout=10) == 0, "the game did not end cleanly")
+        check(player.game.wait(timeout=PATIENCE) == 0, "the game did not end cleanly")
     print(f"1 passed, 0 failed ({window_manager})")
 
 
@@ -106,7 +106,7 @@ def play(game):
                   f"removing {face} and {second_face} gave {after} from {before}")
 
     # A wild card left alone turns up, stays a second and goes; then the winner is named.
-    winner = game.window("The Winner's Circle", seconds=5)
+    winner = game.window("The Winner's Circle")
     check(game.present() == [], "cards are left on the board at the end")
     final = scores.points()
     labels = [game.name(label) for label in game.find_all(winner, Role.LABEL)]

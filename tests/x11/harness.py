@@ -39,13 +39,15 @@ def _constants(header):
     return {name: int(value) for name, value in re.findall(r"constexpr int (\w+) = (\d+);", text)}
 
 
+# Seconds: the longest a wait for what is sure to come lasts before the test gives up. On two
+# cores, or on a machine busy with other builds, what takes a quiet machine a fraction of a
+# second can take tens of seconds; a wait ends as soon as its state comes, so only a test that
+# fails waits that long.
+PATIENCE = 180
 # Seconds: how long a turn's cards stay on view, as the other tests expect it; and the longest a
-# turn may take to be resolved, on a machine busy with other tests meanwhile.
+# turn may take to be resolved, however busy the machine.
 TURN_PAUSE = _constants("tests/rules/turn_pause.h")["TurnPause"] / 1000
-TURN_OVER = TURN_PAUSE + 3
-# Seconds: the longest a wait for what is sure to come lasts before the test gives up, on a
-# machine busy with other tests meanwhile. Only a test that fails waits that long.
-PATIENCE = 15
+TURN_OVER = TURN_PAUSE + PATIENCE
 
 _GEOMETRY = _constants("windows/drawing/slot_geometry.h")
 SLOT_MARGIN = _GEOMETRY["SlotMargin"]
@@ -87,14 +89,44 @@ def arguments():
 
 
 def run(*command):
-    # Bounded, so that a game that died or never showed its window fails the test at once.
-    return subprocess.run(command, check=True, capture_output=True, text=True, timeout=30).stdout
+    # Bounded, so that a game that died or never showed its window fails the test rather than
+    # hang it.
+    return subprocess.run(command, check=True, capture_output=True, text=True,
+                          timeout=PATIENCE).stdout
 
 
 def check(condition, message):
     if not condition:
         print("FAILED:", message)
         sys.exit(1)
+
+
+# What a failed wait reports of the desktop as it was then, each a function that describes one
+# part of it: the windows on screen, the game's process, the cards (see wait_until).
+_DESCRIPTIONS = {}
+
+
+def _describe_screen():
+    titles = []
+    for window in subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""],
+                                 capture_output=True, text=True, timeout=PATIENCE).stdout.split():
+        title = subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
+                               text=True, timeout=PATIENCE).stdout.strip()
+        if title and _is_the_games(window):
+            titles.append(title)
+    return f"the game's windows on screen: {titles}"
+
+
+def seen_instead():
+    """What the desktop shows now, as far as it can be told: for a wait that failed."""
+    described = []
+    for describe in list(_DESCRIPTIONS.values()):
+        try:
+            described.append(describe())
+        except Exception as error:  # pylint: disable=broad-except
+            # A desktop that fails may fail to be described too; that is worth telling as well.
+            described.append(f"({type(error).__name__}: {error})")
+    return "; ".join(described)
 
 
 def wait_for(condition, seconds=PATIENCE):
@@ -180,8 +212,10 @@ def desktop(window_manager="openbox", accessibility=False):
             if accessibility:
                 helpers.append(_start_session_bus())
             helpers.append(_start_window_manager(window_manager, folder, server))
+            _DESCRIPTIONS["screen"] = _describe_screen
             yield display
         finally:
+            _DESCRIPTIONS.pop("screen", None)
             for helper in reversed(helpers):
                 helper.kill()
                 helper.wait()
@@ -190,20 +224,44 @@ def desktop(window_manager="openbox", accessibility=False):
             server.wait()
 
 
+def mutter_nests():
+    """Whether mutter runs nested in an X server: from 50 on it runs only on a screen of its own,
+    a real one or, headless, a virtual monitor, which no X server shows."""
+    return "--nested" in subprocess.run(["mutter", "--help"], capture_output=True, text=True,
+                                        timeout=PATIENCE, check=False).stdout
+
+
 def _compositor_command(compositor, folder, socket, session):
-    """The compositor nested in the X server of DISPLAY, with a Wayland socket and an XWayland of
-    its own, starting the session script once both are up."""
+    """The compositor nested in the X server of DISPLAY, or mutter headless, with a Wayland socket
+    and an XWayland of its own, starting the session script once both are up."""
     if compositor == "mutter":
-        return ["mutter", "--wayland", "--nested", "--wayland-display", socket, session]
+        if mutter_nests():
+            return ["mutter", "--wayland", "--nested", "--wayland-display", socket, session]
+        return ["mutter", "--wayland", "--headless", "--virtual-monitor",
+                f"{SCREEN[0]}x{SCREEN[1]}", "--wayland-display", socket, session]
+    return [_kwin(folder), "--x11-display", os.environ["DISPLAY"], "--xwayland", "--socket", socket,
+            "--width", str(SCREEN[0]), "--height", str(SCREEN[1]), session]
+
+
+def _kwin(folder):
+    """KWin's program as it can start here."""
+    kwin = os.path.join(folder, "kwin_wayland")
+    if os.path.exists(kwin):
+        return kwin
     kwin = shutil.which("kwin_wayland")
     try:
-        subprocess.run([kwin, "--version"], capture_output=True, timeout=30, check=False)
+        subprocess.run([kwin, "--version"], capture_output=True, timeout=PATIENCE, check=False)
     except PermissionError:
         # Where the file capability that KWin carries cannot be granted (a container), a copy
         # without it starts; KWin takes its own platform plugin only under its own name.
         kwin = shutil.copy(kwin, os.path.join(folder, "kwin_wayland"))
-    return [kwin, "--x11-display", os.environ["DISPLAY"], "--xwayland", "--socket", socket,
-            "--width", str(SCREEN[0]), "--height", str(SCREEN[1]), session]
+    return kwin
+
+
+def _kwin_version(folder):
+    printed = subprocess.run([_kwin(folder), "--version"], capture_output=True, text=True,
+                             timeout=PATIENCE, check=False).stdout
+    return tuple(int(part) for part in re.search(r"(\d+)\.(\d+)", printed).groups())
 
 
 def _gnome_settings(folder, attached_modal_dialogs):
@@ -235,12 +293,15 @@ def _start_compositor(compositor, folder, attached_modal_dialogs):
         settings.update(_gnome_settings(folder, attached_modal_dialogs))
     settings.pop("WAYLAND_DISPLAY", None)
     # In a group of its own, so that the session script and XWayland end along with it.
-    compositor_process = subprocess.Popen(
-        _compositor_command(compositor, folder, "wayland-duomatch", session), env=settings,
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
-    if not wait_for(lambda: os.path.exists(report), 30):
+    with open(os.path.join(folder, f"{compositor}.out"), "w") as out:
+        compositor_process = subprocess.Popen(
+            _compositor_command(compositor, folder, "wayland-duomatch", session), env=settings,
+            stdout=out, stderr=subprocess.STDOUT, start_new_session=True)
+    if not wait_for(lambda: compositor_process.poll() is not None or os.path.exists(report)) \
+            or not os.path.exists(report):
+        failure = f"{compositor} did not start" + _ended(compositor_process, folder, compositor)
         os.killpg(compositor_process.pid, signal.SIGKILL)
-        raise RuntimeError(f"{compositor} did not start")
+        raise RuntimeError(failure)
     with open(report) as environment:
         values = dict(line.partition("=")[::2] for line in environment.read().split("\0") if line)
     for name in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY"):
@@ -251,13 +312,172 @@ def _start_compositor(compositor, folder, attached_modal_dialogs):
     return compositor_process
 
 
+# The pointer's buttons as the kernel numbers them, by X's numbers.
+_BUTTONS = {1: 0x110, 2: 0x112, 3: 0x111}
+_MODIFIERS = {"ctrl": "Control_L", "shift": "Shift_L", "alt": "Alt_L", "super": "Super_L"}
+
+
+class _RemoteDesktop:
+    """The seat of a headless mutter, driven through its remote desktop service on the session
+    bus as a remote viewer drives it: the pointer moved from the screen's top left corner, where
+    a long move up and left puts it, and keys by their X names."""
+
+    def __init__(self):
+        from gi.repository import Gio, GLib  # pylint: disable=import-outside-toplevel
+        self.glib = GLib
+        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+        self.flags = Gio.DBusCallFlags.NONE
+        self.session = self._call("/org/gnome/Mutter/RemoteDesktop",
+                                  "org.gnome.Mutter.RemoteDesktop", "CreateSession",
+                                  reply="(o)").unpack()[0]
+        self._session("Start")
+        # Where the pointer is, once it has been put in the corner: it moves by differences.
+        self.pointer = None
+        self.held = set()
+        # The seat gains its keyboard and pointer with their first events; a program that is
+        # already running when they come loses the first key it is sent.
+        self.keys("shift")
+        self.move(0, 0)
+
+    def _call(self, path, interface, method, arguments=None, reply=None):
+        return self.bus.call_sync("org.gnome.Mutter.RemoteDesktop", path, interface, method,
+                                  arguments, self.glib.VariantType(reply) if reply else None,
+                                  self.flags, PATIENCE * 1000, None)
+
+    def _session(self, method, signature=None, *values):
+        self._call(self.session, "org.gnome.Mutter.RemoteDesktop.Session", method,
+                   self.glib.Variant(signature, values) if signature else None)
+
+    def move(self, x, y):
+        # The compositor may stop the pointer short of where it was sent, at a window's edge or
+        # the screen's: unless a drag is on, each move starts again from the corner.
+        if self.pointer is None or not self.held:
+            self._session("NotifyPointerMotionRelative", "(dd)", -10.0 * SCREEN[0],
+                          -10.0 * SCREEN[1])
+            self.pointer = (0, 0)
+        self._session("NotifyPointerMotionRelative", "(dd)", float(x - self.pointer[0]),
+                      float(y - self.pointer[1]))
+        self.pointer = (x, y)
+
+    def button(self, number, pressed):
+        self._session("NotifyPointerButton", "(ib)", _BUTTONS[number], pressed)
+        if pressed:
+            self.held.add(number)
+        else:
+            self.held.discard(number)
+
+    def keys(self, combination):
+        from Xlib import XK  # pylint: disable=import-outside-toplevel
+        symbols = [XK.string_to_keysym(_MODIFIERS.get(name.lower(), name))
+                   for name in combination.split("+")]
+        for symbol in symbols:
+            self._session("NotifyKeyboardKeysym", "(ub)", symbol, True)
+        for symbol in reversed(symbols):
+            self._session("NotifyKeyboardKeysym", "(ub)", symbol, False)
+
+    def xdotool(self, actions):
+        """Carries out xdotool's pointer and key actions that the desktop tests make."""
+        actions = list(actions)
+        while actions:
+            action = actions.pop(0)
+            if action == "mousemove":
+                self.move(int(actions.pop(0)), int(actions.pop(0)))
+            elif action in ("mousedown", "mouseup"):
+                self.button(int(actions.pop(0)), action == "mousedown")
+            elif action == "click":
+                repeat, delay = 1, 0.0
+                while actions[0].startswith("--"):
+                    option, value = actions.pop(0), actions.pop(0)
+                    if option == "--repeat":
+                        repeat = int(value)
+                    else:
+                        delay = int(value) / 1000
+                number = int(actions.pop(0))
+                for time_ in range(repeat):
+                    if time_:
+                        time.sleep(delay)
+                    self.button(number, True)
+                    self.button(number, False)
+            elif action == "key":
+                while actions and actions[0] not in ("mousemove", "mousedown", "mouseup",
+                                                     "click", "key"):
+                    self.keys(actions.pop(0))
+            else:
+                raise ValueError(f"no remote desktop action for xdotool's {action!r}")
+
+    def stop(self):
+        self._session("Stop")
+
+
+class Seat(str):
+    """Where a player's pointer and keys reach a Wayland desktop, and what its screen shows. The
+    text names the X display that takes them, for xdotool: the outer X server of a nested
+    compositor; a headless mutter has none, and is reached through its remote desktop service,
+    its text naming its own XWayland."""
+
+    remote = None
+    # Whether XWayland hands the input that xdotool sends it through XTEST to its programs: KWin
+    # from 6.7 on takes that input from XWayland and drops it.
+    xtest_reaches_clients = True
+
+    def xdotool(self, *actions):
+        """xdotool's pointer and key actions, made at the desktop's seat."""
+        if self.remote is None:
+            run("env", f"DISPLAY={self}", "xdotool", *actions)
+        else:
+            self.remote.xdotool(actions)
+
+    def screen(self):
+        """What the compositor shows, 8-bit RGB, row by row: the outer X server's screen; for a
+        headless mutter, its XWayland's windows, each drawn at its place from the bottom one up,
+        which is what that desktop shows of them."""
+        if self.remote is None:
+            return subprocess.run(["import", "-display", self, "-window", "root", "-depth", "8",
+                                   "rgb:-"], check=True, capture_output=True,
+                                  timeout=PATIENCE).stdout
+        return _xwayland_screen()
+
+
+def _xwayland_screen():
+    from Xlib import X, error as x_error  # pylint: disable=import-outside-toplevel
+    from Xlib.display import Display  # pylint: disable=import-outside-toplevel
+    width, height = SCREEN
+    shown = bytearray(width * height * 3)
+    display = Display()
+    try:
+        root = display.screen().root
+        for window in root.query_tree().children:
+            try:
+                if window.get_attributes().map_state != X.IsViewable:
+                    continue
+                place = window.get_geometry()
+                image = window.get_image(0, 0, place.width, place.height, X.ZPixmap, 0xffffffff)
+            except x_error.XError:
+                continue  # gone meanwhile, or never drawn
+            left, right = max(place.x, 0), min(place.x + place.width, width)
+            if right <= left:
+                continue
+            for row in range(max(place.y, 0), min(place.y + place.height, height)):
+                # X's pixels are blue, green, red and a byte unused.
+                start = ((row - place.y) * place.width + left - place.x) * 4
+                pixels = image.data[start:start + (right - left) * 4]
+                line = bytearray((right - left) * 3)
+                line[0::3], line[1::3], line[2::3] = pixels[2::4], pixels[1::4], pixels[0::4]
+                shown[(row * width + left) * 3:(row * width + right) * 3] = line
+    finally:
+        display.close()
+    return bytes(shown)
+
+
 @contextmanager
 def wayland_desktop(compositor, attached_modal_dialogs=False):
     """A Wayland desktop of the test's own: the compositor (mutter or kwin) nested in an X server,
-    with its XWayland, and an accessible session bus. While the block lasts, DISPLAY,
-    WAYLAND_DISPLAY and XAUTHORITY point at the compositor's displays, as for any program started
-    on that desktop; the block gets the outer X server, which shows the compositor's screen at
-    its top left and takes the input that the compositor passes on to its native clients."""
+    or mutter headless where it no longer nests, with its XWayland, and an accessible session
+    bus. While the block lasts, DISPLAY, WAYLAND_DISPLAY and XAUTHORITY point at the
+    compositor's displays, as for any program started on that desktop; the block gets the
+    desktop's Seat, whose text names the outer X server of a nested compositor: it shows the
+    compositor's screen at its top left and takes the input that the compositor passes on to
+    its native clients."""
     with tempfile.TemporaryDirectory() as folder:
         server, display = _start_x_server(folder)
         os.environ["DISPLAY"] = display
@@ -269,8 +489,15 @@ def wayland_desktop(compositor, attached_modal_dialogs=False):
             compositor_process = _start_compositor(compositor, folder, attached_modal_dialogs)
             stops.append(lambda: (os.killpg(compositor_process.pid, signal.SIGKILL),
                                   compositor_process.wait()))
-            yield display
+            seat = Seat(display)
+            seat.xtest_reaches_clients = compositor != "kwin" or _kwin_version(folder) < (6, 7)
+            if compositor == "mutter" and not mutter_nests():
+                seat = Seat(os.environ["DISPLAY"])
+                seat.remote = _RemoteDesktop()
+            _DESCRIPTIONS["screen"] = _describe_screen
+            yield seat
         finally:
+            _DESCRIPTIONS.pop("screen", None)
             for stop in reversed(stops):
                 stop()
             os.environ.pop("WAYLAND_DISPLAY", None)
@@ -279,13 +506,19 @@ def wayland_desktop(compositor, attached_modal_dialogs=False):
             server.wait()
 
 
+@contextmanager
 def accessible_desktop(window_manager):
     """An accessible desktop of the test's own: the X window manager, or the Wayland compositor
-    (mutter or kwin) with the game started on its XWayland, as it starts there by itself."""
+    (mutter or kwin) with the game started on its XWayland, as it starts there by itself. The
+    block gets the compositor's Seat, for the Player to give its input through, or None under an
+    X window manager."""
     if window_manager in ("mutter", "kwin"):
         os.environ.pop("QT_QPA_PLATFORM", None)
-        return wayland_desktop(window_manager)
-    return desktop(window_manager, accessibility=True)
+        with wayland_desktop(window_manager) as seat:
+            yield seat
+    else:
+        with desktop(window_manager, accessibility=True):
+            yield None
 
 
 def window_geometry(window):
@@ -305,7 +538,7 @@ def shown_windows(title):
     windows of their own while they start; the search is then simply made again."""
     for _ in range(20):
         search = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                                capture_output=True, text=True, timeout=30)
+                                capture_output=True, text=True, timeout=PATIENCE)
         if "X Error" not in search.stderr:
             return [window for window in search.stdout.split() if _is_the_games(window)]
         time.sleep(0.05)
@@ -317,11 +550,11 @@ def _is_the_games(window):
     frames of X11 windows in a program of its own (mutter from 44 on) gives each frame the title
     of the window inside it."""
     answer = subprocess.run(["xprop", "-id", window, "WM_CLASS"], capture_output=True,
-                            text=True, timeout=30)
+                            text=True, timeout=PATIENCE)
     return f'"{APPLICATION_ID}"' in answer.stdout
 
 
-def find_window(title, seconds=30):
+def find_window(title, seconds=PATIENCE):
     """The game's window with the title, once it is on screen."""
     windows = []
 
@@ -352,7 +585,7 @@ def minimised(window):
 def shown(window):
     """Whether the window is on screen; a window that has gone is not."""
     answer = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True,
-                            timeout=30)
+                            timeout=PATIENCE)
     return "IsViewable" in answer.stdout
 
 
@@ -413,11 +646,17 @@ def accessible_child(accessible, role, name):
 
 
 class Player:
-    """The game started on the desktop, and a player sitting at it."""
+    """The game started on the desktop, and a player sitting at it. On a Wayland desktop whose
+    XWayland passes no input sent through XTEST on to its programs, given the desktop's Seat, the
+    player's clicks and keys go through the compositor, as a mouse's and a keyboard's do."""
 
-    def __init__(self, game_path, **start):
-        """start: how to start the game, as subprocess.Popen takes it (env, stderr ...)."""
+    def __init__(self, game_path, seat=None, **start):
+        """seat: the compositor's seat the player's input goes through, where XTEST does not
+        reach the game; start: how to start the game, as subprocess.Popen takes it (env,
+        stderr ...)."""
+        self.seat = seat
         self.game = subprocess.Popen([game_path], **start)
+        _DESCRIPTIONS["game"] = self._described
         try:
             self.window = find_window(BOARD_TITLE)
         except BaseException:
@@ -428,7 +667,12 @@ class Player:
         # The board's inside lies below its menu bar.
         self.inside = (left, top + height - BOARD_INSIDE[1])
 
+    def _described(self):
+        status = self.game.poll()
+        return "the game runs" if status is None else f"the game ended with status {status}"
+
     def stop(self):
+        _DESCRIPTIONS.pop("game", None)
         if self.game.poll() is None:
             self.game.kill()
 
@@ -444,9 +688,20 @@ class Player:
     def click(self, slot):
         self.click_at(*self.slot_centre(slot))
 
-    @staticmethod
-    def click_at(x, y):
-        run("xdotool", "mousemove", str(x), str(y), "click", "1")
+    def xdotool(self, *actions):
+        """xdotool's pointer and key actions in one run, made where they reach the game."""
+        if self.seat is None or self.seat.xtest_reaches_clients:
+            run("xdotool", *actions)
+        else:
+            self.seat.xdotool(*actions)
+
+    def click_at(self, x, y):
+        if self.seat is None or self.seat.xtest_reaches_clients:
+            run("xdotool", "mousemove", str(x), str(y), "click", "1")
+        else:
+            # The compositor takes a click only once the pointer's arrival has reached it.
+            self.seat.xdotool("mousemove", str(x), str(y))
+            self.seat.xdotool("click", "1")
 
     def press(self, window_title, role, name):
         """Clicks the middle of a control, found on an accessible desktop: a button, a menu."""
@@ -468,7 +723,10 @@ class Player:
 
     def key(self, keys):
         run("xdotool", "windowactivate", "--sync", self.window)
-        run("xdotool", "key", keys)
+        if self.seat is None or self.seat.xtest_reaches_clients:
+            run("xdotool", "key", keys)
+        else:
+            self.seat.xdotool("key", keys)
 
     @staticmethod
     def type(keys):
@@ -479,7 +737,7 @@ class Player:
     def shoot():
         """The whole screen, 8-bit RGB, row by row."""
         return subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
-                              check=True, capture_output=True, timeout=30).stdout
+                              check=True, capture_output=True, timeout=PATIENCE).stdout
 
     @staticmethod
     def pixel(shot, x, y):
@@ -516,8 +774,14 @@ def game_on_desktop(game_path, window_manager="openbox", accessibility=False):
             player.stop()
 
 
-def wait_until(condition, what, seconds=PATIENCE):
-    check(wait_for(condition, seconds), f"timed out waiting for {what}")
+def wait_until(condition, what, seconds=PATIENCE, seen=None):
+    """Waits for the condition; a failure tells what was seen instead: what seen() returns, and
+    the desktop as far as the harness can describe it."""
+    started = time.monotonic()
+    if not wait_for(condition, seconds):
+        instead = "; ".join(part for part in ((seen() if seen else ""), seen_instead()) if part)
+        check(False, f"timed out after {time.monotonic() - started:.0f} s waiting for {what}"
+                     f"{'; seen instead: ' + instead if instead else ''}")
 
 
 class AccessibleGame:
@@ -535,6 +799,7 @@ class AccessibleGame:
         self.application = self.board.parent
         self._cards = None
         self._listeners = []
+        _DESCRIPTIONS["cards"] = self._described
 
     @staticmethod
     def name(accessible):
@@ -554,7 +819,17 @@ class AccessibleGame:
                      if window is not None and self.name(window) == title and
                      self.showing(window)), None)
 
-    def window(self, title, seconds=10):
+    def _described(self):
+        """The cards face up and how many have gone, and the windows a screen reader is told of."""
+        states = self.states()
+        up = {slot: state for slot, state in enumerate(states)
+              if state not in (self.FACE_DOWN, self.REMOVED)}
+        windows = [self.name(window) for window in self.application
+                   if window is not None and self.showing(window)]
+        return (f"cards face up: {up}, {states.count(self.REMOVED)} gone; "
+                f"windows shown to a screen reader: {windows}")
+
+    def window(self, title, seconds=PATIENCE):
         """The shown window with the title, once it is there."""
         wait_until(lambda: self.shown_window(title) is not None, f"the window {title!r}", seconds)
         return self.shown_window(title)

@@ -23,7 +23,7 @@ def main():
     game, window_manager = arguments()
     with game_on_desktop(game, window_manager) as player:
         KeyboardPlayer(player).play()
-        check(player.game.wait(timeout=10) == 0, "the game did not end cleanly")
+        check(player.game.wait(timeout=PATIENCE) == 0, "the game did not end cleanly")
     print(f"1 passed, 0 failed ({window_manager})")
 
 

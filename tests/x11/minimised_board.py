@@ -62,8 +62,8 @@ def answer(game, title, button):
 
 def main():
     game_path, window_manager = sys.argv[1], sys.argv[2]
-    with accessible_desktop(window_manager):
-        player = Player(game_path)
+    with accessible_desktop(window_manager) as seat:
+        player = Player(game_path, seat)
         try:
             game = AccessibleGame()
             player.key("ctrl+a")

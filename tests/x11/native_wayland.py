@@ -15,7 +15,7 @@ import subprocess
 import sys
 import time
 
-from harness import (ABOUT_TITLE, SCREEN, TURN_OVER, AccessibleGame, Role, check, run,
+from harness import (ABOUT_TITLE, PATIENCE, SCREEN, TURN_OVER, AccessibleGame, Role, check,
                      wait_until, wayland_desktop)
 from window_requests import SETTLE
 
@@ -32,7 +32,7 @@ def main():
         game = subprocess.Popen([game_path], env=environment)
         try:
             play(host)
-            check(game.wait(timeout=10) == 0, "the game did not end cleanly")
+            check(game.wait(timeout=PATIENCE) == 0, "the game did not end cleanly")
         finally:
             if game.poll() is None:
                 game.kill()
@@ -41,11 +41,11 @@ def main():
 
 def play(host):
     def keys(*names):
-        run("env", f"DISPLAY={host}", "xdotool", "key", *names)
+        host.xdotool("key", *names)
 
     game = AccessibleGame()
     # The outer X server gives the keyboard to the window under the pointer: the compositor's.
-    run("env", f"DISPLAY={host}", "xdotool", "mousemove", str(SCREEN[0] - 5), str(SCREEN[1] - 5))
+    host.xdotool("mousemove", str(SCREEN[0] - 5), str(SCREEN[1] - 5))
     wait_until(lambda: game.has_state(game.board, game.pyatspi.STATE_ACTIVE),
                "the compositor to give the board the keyboard")
     keys("ctrl+d")

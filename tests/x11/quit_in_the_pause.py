@@ -52,13 +52,13 @@ class Places:
 
 def mouse_quit(player, game, places):
     turn_with_clicks(player, game)
-    run("xdotool", *clicks(places.file, places.quit, places.help))
+    player.xdotool(*clicks(places.file, places.quit, places.help))
 
 
 def window_manager_close(player, game, places):
     turn_with_clicks(player, game)
     run("wmctrl", "-i", "-c", player.window)
-    run("xdotool", *clicks(places.help))
+    player.xdotool(*clicks(places.help))
 
 
 def keyboard_quit(player, game, _places):
@@ -77,11 +77,11 @@ def turn_with_clicks(player, game):
     wait_until(lambda: game.is_up(1), "the second clicked card to turn up")
 
 
-def ends_after(game_path, path):
+def ends_after(game_path, seat, path):
     """How the program ended after the inputs of the path, all of them made during the pause:
     its status, or STILL_RUNNING; None when it ended well but the pause was over before the
     last of the inputs, and the path has to be tried again."""
-    player = Player(game_path)
+    player = Player(game_path, seat)
     try:
         places = Places(player)
         player.key("ctrl+d")
@@ -105,10 +105,10 @@ def ends_after(game_path, path):
 
 def main():
     game_path, window_manager = sys.argv[1], sys.argv[2]
-    with accessible_desktop(window_manager):
+    with accessible_desktop(window_manager) as seat:
         for path in (mouse_quit, window_manager_close, keyboard_quit):
             for _ in range(ATTEMPTS):
-                status = ends_after(game_path, path)
+                status = ends_after(game_path, seat, path)
                 if status is not None:
                     break
             check(status is not None, f"{path.__name__}: the pause never lasted for the inputs")

@@ -12,10 +12,12 @@ import fcntl
 import os
 import re
 import subprocess
+import sys
 import tempfile
 import time
 
-from harness import AccessibleGame, Memory, arguments, check, game_on_desktop, run, wait_until
+from harness import (PATIENCE, AccessibleGame, Memory, arguments, check, game_on_desktop, run,
+                     wait_until)
 
 SPEECH_SERVER = "speech-dispatcher"
 # A speech-dispatcher output module that writes each message down rather than speak it.
@@ -35,6 +37,8 @@ AddVoice "en" "MALE1" "en"
 # The events through which Orca hears the focus move and a turn told. Orca 43 asks for them
 # before it says "Screen reader on.", Orca 48 only after.
 HEARD_THROUGH = {"Object:StateChanged:Focused", "Object:StateChanged:Showing"}
+# The status through which the test says that it could tell nothing (ctest's SKIP_RETURN_CODE).
+SKIPPED = 77
 
 
 def main():
@@ -96,14 +100,35 @@ class SpeechLog:
 
 def apart():
     """The command that starts a program in a process namespace of its own, or nothing where the
-    system lets this user make none: the kernel refuses a user namespace inside a chroot, and
-    some systems refuse them to normal users altogether. Orca then runs beside the others, and
-    only another Orca of the same user can keep it from starting."""
+    system lets this user make none. Making one mounts a /proc of its own, private to it; by
+    default unshare first makes every mount private, which fails where / is no mount point, as
+    in a root that debootstrap made, so it is tried again with the other mounts left as they
+    are. A normal user needs a user namespace as well, which the kernel refuses inside a chroot,
+    and some systems refuse to normal users altogether."""
     alone = ["unshare", "--pid", "--mount-proc", "--kill-child"]
     if os.getuid() != 0:
         alone.append("--map-current-user")
-    tried = subprocess.run(alone + ["true"], capture_output=True, check=False, timeout=30)
-    return alone if tried.returncode == 0 else []
+    for command in (alone, alone + ["--propagation", "unchanged"]):
+        tried = subprocess.run(command + ["true"], capture_output=True, check=False,
+                               timeout=PATIENCE)
+        if tried.returncode == 0:
+            return command
+    return []
+
+
+def other_orcas():
+    """The processes of this user named orca, as Orca itself finds them before it starts."""
+    found = []
+    for process in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{process}/comm") as comm:
+                named = comm.read().strip()
+            owner = os.stat(f"/proc/{process}").st_uid
+        except OSError:
+            continue  # gone meanwhile
+        if named == "orca" and owner == os.getuid():
+            found.append(int(process))
+    return found
 
 
 class Orca:
@@ -123,17 +148,26 @@ class Orca:
         self.turn = None
         if not namespace:
             # Without a namespace of its own, this test's Orca waits for the user's other tests'
-            # Orcas to end, one at a time.
+            # Orcas to end, one at a time. Beside any other Orca of the user it would not start:
+            # the test can then tell nothing, and says so rather than pass or fail.
             lock = os.path.join(tempfile.gettempdir(), f"duomatch-orca-{os.getuid()}.lock")
             self.turn = open(lock, "w")
             fcntl.flock(self.turn, fcntl.LOCK_EX)
+            print("This system gives the test no process namespace of its own: Orca runs among "
+                  "this user's processes.")
+            others = other_orcas()
+            if others:
+                print(f"SKIPPED: another Orca of user {os.getuid()} runs (process {others}), "
+                      "and Orca starts only once for each user.")
+                sys.exit(SKIPPED)
         with open(self.printed, "w") as out:
             self.process = subprocess.Popen(
                 namespace + ["orca", "--user-prefs", os.path.join(folder, "orca")],
                 env=dict(os.environ, SPEECHD_ADDRESS=speech.address),
                 stdout=out, stderr=subprocess.STDOUT)
-        self.until("Screen reader on.", timeout=30)
-        wait_until(lambda: HEARD_THROUGH <= listened_events(), "Orca to listen", seconds=30)
+        self.until("Screen reader on.")
+        wait_until(lambda: HEARD_THROUGH <= listened_events(), "Orca to listen",
+                   seen=lambda: f"Orca asked for {listened_events()}{self.ended()}")
 
     def stop(self):
         stop(self.process)
@@ -148,7 +182,7 @@ class Orca:
             printed = out.read().strip()
         return f"; Orca ended with status {self.process.returncode}, printing: {printed!r}"
 
-    def quiet(self, still=1.0, timeout=20):
+    def quiet(self, still=1.0, timeout=PATIENCE):
         """Waits until Orca has said nothing for a while. It looks at every key before the game
         gets it, and the toolkit gives it only a tenth of a second to answer: keys pressed while
         it is busy can be lost, so a player waits to hear each one out."""
@@ -165,7 +199,7 @@ class Orca:
         self.quiet()
         player.key(key)
 
-    def until(self, words, timeout=5, then=0.0):
+    def until(self, words, timeout=PATIENCE, then=0.0):
         """What was said since last asked, up to the line with the words, and for some seconds
         after it."""
         heard = words.search if isinstance(words, re.Pattern) else lambda line: words in line
@@ -234,7 +268,7 @@ def listen(player, game, orca):
 
     # The player goes to the pair's cards and turns each with Space.
     game.cards()[first].queryAction().doAction(1)
-    orca.until(face_down_card(first), timeout=10)
+    orca.until(face_down_card(first))
     orca.press(player, "space")
     tell("Space on a face-down card", orca.until(f"{place(first)}, {face}", then=0.5))
     game.cards()[twin].queryAction().doAction(1)
@@ -255,8 +289,8 @@ def listen(player, game, orca):
             # A player hears each turn's outcome out before the next; the last is heard with
             # the end of the game, before or after its window.
             heard = "removed." if second not in present else "No match: turned face down again."
-            orca.until(heard, timeout=10)
-    said = orca.until("You did it!", timeout=10, then=2)
+            orca.until(heard)
+    said = orca.until("You did it!", then=2)
     end = next(index for index, line in enumerate(said) if "You did it!" in line)
     tell("The end of the game", said[max(end - 3, 0):])
     check(any("removed." in line for line in said), "Orca did not tell the last turn")
@@ -270,7 +304,7 @@ def listen(player, game, orca):
     except Exception:  # pylint: disable=broad-except
         # The game may end before it answers.
         pass
-    check(player.game.wait(timeout=10) == 0, "the game did not end cleanly")
+    check(player.game.wait(timeout=PATIENCE) == 0, "the game did not end cleanly")
 
 
 if __name__ == "__main__":

@@ -35,8 +35,9 @@ BUTTONS = {ABOUT_TITLE: ("Disclaimer", "Okay!"), "Disclaimer": ("OK",),
            "You did it!": ("OK",), "The Winner's Circle": ("OK",)}
 # WM_STATE's value for a minimised window.
 ICONIC_STATE = 3
-# How long the window manager and the game may take to come to a state the storm asked for.
-SETTLING = 5
+# How long the window manager and the game may take to come to a state the storm asked for,
+# however busy the machine: only a fault that lasts that long is one.
+SETTLING = PATIENCE
 
 random_events = random.Random(SEED)
 history = []
@@ -78,6 +79,8 @@ class Storm:
                       for name in ("_NET_CLIENT_LIST", "_NET_WM_NAME", "UTF8_STRING",
                                    "WM_STATE")}
         self.minimised = False
+        # The windows over the board when the storm last minimised it.
+        self.over_the_minimised = set()
         # The faces the storm has seen, by slot, so that games come to their end now and then.
         self.seen = {}
         self.states = [self.REMOVED] * SLOTS
@@ -253,8 +256,13 @@ class Storm:
             run("xdotool", "windowactivate", self.player.window)
         else:
             history.append("minimise the board")
+            self.over_the_minimised = self.windows_over_the_board()
             run("xdotool", "windowminimize", self.player.window)
         self.minimised = not self.minimised
+
+    def windows_over_the_board(self):
+        return {title for title, count in self.shown_windows().items()
+                if count and title not in (BOARD_TITLE, "Score")}
 
     # The look from outside.
 
@@ -326,6 +334,13 @@ class Storm:
             if count > 1:
                 faults.append(f"{count} windows {title!r}")
         board_shown = on_screen[BOARD_TITLE] == 1
+        if board_shown and self.minimised and \
+                self.windows_over_the_board() - self.over_the_minimised:
+            # A window that an earlier input asked for came up over the minimised board, on a
+            # busy machine only after the minimise: the window manager brings the board back to
+            # show it, as it would for a player.
+            history.append("the board came back with a window over it")
+            self.minimised = False
         if board_shown == self.minimised:
             faults.append(f"the board is {'shown' if board_shown else 'not shown'} "
                           f"({self.board_as_held()}; on screen: "
@@ -352,8 +367,8 @@ class Storm:
 
 def storm():
     print(f"seed {SEED}, {EVENTS} events under {WINDOW_MANAGER}")
-    with accessible_desktop(WINDOW_MANAGER):
-        player = Player(GAME)
+    with accessible_desktop(WINDOW_MANAGER) as seat:
+        player = Player(GAME, seat)
         try:
             find_window(BOARD_TITLE)
             storm = Storm(player)

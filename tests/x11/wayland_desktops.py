@@ -10,11 +10,10 @@ Run as `python3 wayland_desktops.py <game> mutter|kwin [attached]`: with "attach
 attaches modal windows to the window they block, as GNOME has it, and places them itself."""
 
 import os
-import subprocess
 import sys
 import time
 
-from harness import (ABOUT_TITLE, BOARD_TITLE, AccessibleGame, Player, Role, TURN_OVER, check,
+from harness import (ABOUT_TITLE, BOARD_TITLE, PATIENCE, AccessibleGame, Player, Role, TURN_OVER, check,
                      find_window, minimised, run, shown, stacking, wait_for, wait_until,
                      wayland_desktop, window_geometry, window_states)
 from window_requests import SETTLE, blocks, close, closes, menu_opens
@@ -32,23 +31,17 @@ def main():
     attached = sys.argv[3:] == ["attached"]
     os.environ.pop("QT_QPA_PLATFORM", None)
     with wayland_desktop(compositor, attached_modal_dialogs=attached) as host:
-        player = Player(game)
+        player = Player(game, host)
         try:
             size_holds(player, host)
             about_is_modal(player, attached)
             score_keeps_its_place(player, host)
             one_turn(player)
             player.key("ctrl+q")
-            check(player.game.wait(timeout=10) == 0, "the game did not end cleanly")
+            check(player.game.wait(timeout=PATIENCE) == 0, "the game did not end cleanly")
         finally:
             player.stop()
     print(f"1 passed, 0 failed ({compositor}{', attached' if attached else ''})")
-
-
-def screen(host):
-    """What the compositor shows: the outer X server's screen, 8-bit RGB, row by row."""
-    return subprocess.run(["import", "-display", host, "-window", "root", "-depth", "8", "rgb:-"],
-                          check=True, capture_output=True, timeout=30).stdout
 
 
 def score_keeps_its_place(player, host):
@@ -62,7 +55,7 @@ def score_keeps_its_place(player, host):
     player.click_at(board[0] + 4, board[1] + board[3] - 4)
     check(wait_for(lambda: stacking()[-1] == int(player.window)),
           "a click on the board did not bring it to the top")
-    check(wait_for(lambda: min(Player.pixel(screen(host), SCORE_INSIDE[0] + 5,
+    check(wait_for(lambda: min(Player.pixel(host.screen(), SCORE_INSIDE[0] + 5,
                                             SCORE_INSIDE[1] + 50)) >= NEARLY_WHITE) and
           window_geometry(score) == SCORE_INSIDE,
           "Score went out of sight after a click on the board")
@@ -133,22 +126,19 @@ def size_holds(player, host):
     """A double-click on the title bar and a drag of the frame's corner leave the board's size
     as it is. The compositor draws the frame, and takes the pointer from its own seat: the input
     goes through the outer X server, as a mouse's would."""
-    def pointer(*actions):
-        run("env", f"DISPLAY={host}", "xdotool", *actions)
-
     left, top, width, height = window_geometry(player.window)
-    pointer("mousemove", str(left + width // 2), str(top - 12), "click", "--repeat", "2",
+    host.xdotool("mousemove", str(left + width // 2), str(top - 12), "click", "--repeat", "2",
             "--delay", "80", "1")
     time.sleep(SETTLE)
     check(window_geometry(player.window)[2:] == (width, height) and
           not window_states(player.window) & {"MAXIMIZED_VERT", "MAXIMIZED_HORZ"},
           f"a double-click on the title made the board {window_geometry(player.window)}")
     corner = (left + width + 2, top + height + 2)
-    pointer("mousemove", *map(str, corner))
-    pointer("mousedown", "1")
+    host.xdotool("mousemove", *map(str, corner))
+    host.xdotool("mousedown", "1")
     for step in range(1, 7):
-        pointer("mousemove", str(corner[0] + 10 * step), str(corner[1] + 10 * step))
-    pointer("mouseup", "1")
+        host.xdotool("mousemove", str(corner[0] + 10 * step), str(corner[1] + 10 * step))
+    host.xdotool("mouseup", "1")
     time.sleep(SETTLE)
     check(window_geometry(player.window)[2:] == (width, height),
           f"a drag of the frame made the board {window_geometry(player.window)}")

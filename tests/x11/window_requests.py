@@ -7,7 +7,7 @@ above the window it blocks, which takes no input; the score window follows the b
 
 import time
 
-from harness import (ABOUT_TITLE, BOARD_TITLE, Role, above, accessible_child, accessible_window,
+from harness import (ABOUT_TITLE, BOARD_TITLE, PATIENCE, Role, above, accessible_child, accessible_window,
                      arguments, check, find_window, game_on_desktop, minimised, run, shown,
                      showing, wait_for, window_geometry, window_states)
 
@@ -120,8 +120,8 @@ def blocks(player, title, blocked_title, try_input):
 
 
 # Whether a click opens the board's menu, or closes the window, within the time: a short one
-# where it must not.
-def menu_opens(player, menu, seconds=5):
+# where it must not, and where it must, as long as a busy machine may need.
+def menu_opens(player, menu, seconds=PATIENCE):
     player.press(BOARD_TITLE, Role.MENU_ITEM, menu)
     entries = accessible_child(accessible_window(BOARD_TITLE), Role.MENU_ITEM, menu)[0]
     opened = wait_for(lambda: showing(entries), seconds)
@@ -130,7 +130,7 @@ def menu_opens(player, menu, seconds=5):
     return opened
 
 
-def closes(player, title, button, seconds=5):
+def closes(player, title, button, seconds=PATIENCE):
     window = find_window(title)
     player.press(title, Role.PUSH_BUTTON, button)
     return wait_for(lambda: not shown(window), seconds)
