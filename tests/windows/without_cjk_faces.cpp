@@ -43,8 +43,9 @@ QSize madeSize(const QWidget* window) {
 
 } // namespace
 
-// Japanese and Chinese on a desktop without the CJK faces their packages recommend: each window
-// still opens at the size it is made to and draws, with missing glyphs where the letters would be.
+// Japanese and Chinese on a desktop with no face for their letters, as one without the CJK faces
+// the package recommends may be: each window still opens at the size it is made to and draws,
+// with missing glyphs where the letters would be.
 class WithoutCjkFacesTest : public QObject {
     Q_OBJECT
 
@@ -52,9 +53,9 @@ class WithoutCjkFacesTest : public QObject {
     void initTestCase() {
         pictures_ = std::make_unique<Pictures>();
         defaultFace_ = QApplication::font();
-        for (const QString& family : QFontDatabase::families()) {
-            QVERIFY2(!family.contains(QLatin1String("CJK")), qPrintable(family));
-        }
+        const QStringList cjkFaces = QFontDatabase::families(QFontDatabase::Japanese) +
+                                     QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+        QVERIFY2(cjkFaces.isEmpty(), qPrintable(cjkFaces.join(QLatin1String(", "))));
     }
 
     void cleanup() {
