@@ -11,7 +11,7 @@ import re
 import tempfile
 from contextlib import ExitStack
 
-from harness import Player, arguments, check, desktop
+from harness import SLOTS_PER_ROW, Player, arguments, check, desktop
 from screen_reader import Orca, SpeechLog, tell
 
 CATALOGUE = os.path.join(os.path.dirname(__file__), "..", "..", "po", "de.po")
@@ -71,7 +71,7 @@ class GermanWords:
 
     @staticmethod
     def _place(slot):
-        return str(slot // 6 + 1), str(slot % 6 + 1)
+        return str(slot // SLOTS_PER_ROW + 1), str(slot % SLOTS_PER_ROW + 1)
 
     def face_down(self, slot):
         """A face-down card taking the focus: Orca adds its role, "push button" or "button"."""
