@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,20 +27,35 @@ namespace {
 const char* const Windows[] = {"Board", "Score",  "About",           "Disclaimer",
                                "Done",  "Winner", "Done, 999 tries", "Winner, a tie"};
 
-// The characters of the text that no face of the font draws, as the face the toolkit tried.
-QStringList missingGlyphs(const QString& text, const QFont& font) {
+// The faces that fail the text: those the toolkit tried for a character none of them draws, and
+// those it found for a Chinese or Japanese character outside the font's own families, which would
+// load a face the language does not ask for.
+QStringList failingFaces(const QString& text, const QFont& font) {
     QTextLayout layout(text, font);
     layout.beginLayout();
     while (layout.createLine().isValid()) {
     }
     layout.endLayout();
-    QStringList missing;
+    QStringList failing;
     for (const QGlyphRun& run : layout.glyphRuns()) {
         if (run.glyphIndexes().contains(0)) {
-            missing.append(run.rawFont().familyName());
+            failing.append(run.rawFont().familyName());
         }
     }
-    return missing;
+    int position = 0;
+    for (const uint character : text.toUcs4()) {
+        const QChar::Script script = QChar::script(character);
+        if (script == QChar::Script_Han || script == QChar::Script_Hiragana ||
+            script == QChar::Script_Katakana) {
+            for (const QGlyphRun& run : layout.glyphRuns(position, 1)) {
+                if (!font.families().contains(run.rawFont().familyName())) {
+                    failing.append(run.rawFont().familyName());
+                }
+            }
+        }
+        position += QChar::requiresSurrogates(character) ? 2 : 1;
+    }
+    return failing;
 }
 
 // A catalogue's entries that are fuzzy or lack a translation, by their first line.
@@ -125,6 +141,7 @@ class TranslationsTest : public QObject {
         QFETCH(QString, language);
         QFETCH(QString, window);
         useLanguage(language);
+        forgetFontEngines();
         addFallbackToDefaultFace();
         const std::unique_ptr<QWidget> shown = make(window);
         const QList<QWidget*> controls = shown->findChildren<QWidget*>();
@@ -142,8 +159,8 @@ class TranslationsTest : public QObject {
             if (!textFits(control)) {
                 faults.append(QStringLiteral("cut off: ") + text);
             }
-            for (const QString& face : missingGlyphs(text, control->font())) {
-                faults.append(QStringLiteral("no glyph in %1: %2").arg(face, text));
+            for (const QString& face : failingFaces(text, control->font())) {
+                faults.append(QStringLiteral("not drawn by its faces, %1: %2").arg(face, text));
             }
         };
         for (const QLabel* label : shown->findChildren<QLabel*>()) {
@@ -165,6 +182,13 @@ class TranslationsTest : public QObject {
     }
 
   private:
+    // The toolkit keeps the faces it chose for a family across languages, where the game runs
+    // in one language; removing a face empties those caches, so each row chooses afresh.
+    static void forgetFontEngines() {
+        QFontDatabase::removeApplicationFont(
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ComicNeue-Regular.otf")));
+    }
+
     std::unique_ptr<QWidget> make(const QString& window) const {
         if (window == QLatin1String("Board")) {
             return std::make_unique<Board>(*pictures_);
@@ -199,8 +223,9 @@ class TranslationsTest : public QObject {
                 texts.append(entry->text());
             }
             for (const QString& shown : texts) {
-                for (const QString& face : missingGlyphs(shown, board->menuBar()->font())) {
-                    faults.append(QStringLiteral("no glyph in %1: %2").arg(face, shown));
+                for (const QString& face : failingFaces(shown, board->menuBar()->font())) {
+                    faults.append(
+                        QStringLiteral("not drawn by its faces, %1: %2").arg(face, shown));
                 }
             }
         }

@@ -39,24 +39,38 @@ constexpr const char* FontFiles[] = {
 
 // For the letters the bundled faces lack: Cyrillic in Comic Neue, Quicksand and Quattrocento,
 // Polish letters in Quattrocento, and Chinese and Japanese in them all. Liberation Sans is
-// bundled; Liberation Serif comes with fonts-liberation2, Noto CJK with fonts-noto-cjk.
+// bundled; Liberation Serif comes with fonts-liberation2.
 constexpr const char* SerifFamilies[] = {"Lithograph", "Quattrocento"};
 constexpr const char* SerifFallback = "Liberation Serif";
 constexpr const char* SansFallback = "Liberation Sans";
 
-// The face for Chinese or Japanese, which share most characters and draw many of them
-// differently; none for the other languages, whose letters the bundled faces and Liberation
-// Serif have, so that they load no more faces than English does.
+struct HanFaces {
+    const char* languagePrefix;
+    const char* sans;
+    const char* serif;
+};
+
+// Chinese and Japanese share most characters and draw many of them differently, so each has
+// faces of its own. The sans faces, which every window shows, are TrueType: FreeType opens such
+// a face in place, where an OpenType CJK face with CFF outlines, such as Noto Sans CJK, costs a
+// megabyte of heap for its glyph tables before it draws a letter. IPA P Gothic and Mincho come
+// with fonts-ipafont-gothic and fonts-ipafont-mincho, WenQuanYi Micro Hei with
+// fonts-wqy-microhei, Noto Serif CJK SC with fonts-noto-cjk.
+constexpr HanFaces HanFacesByLanguage[] = {
+    {"ja", "IPAPGothic", "IPAPMincho"},
+    {"zh", "WenQuanYi Micro Hei", "Noto Serif CJK SC"},
+};
+
+// None for the other languages, whose letters the bundled faces and Liberation Serif have, so
+// that they load no more faces than English does.
 QString chineseOrJapaneseFace(bool serif) {
     const QString language = currentLanguage();
-    const QString country = language.startsWith(QLatin1String("ja"))   ? QStringLiteral("JP")
-                            : language.startsWith(QLatin1String("zh")) ? QStringLiteral("SC")
-                                                                       : QString();
-    if (country.isEmpty()) {
-        return {};
+    for (const HanFaces& faces : HanFacesByLanguage) {
+        if (language.startsWith(QLatin1String(faces.languagePrefix))) {
+            return QString::fromUtf8(serif ? faces.serif : faces.sans);
+        }
     }
-    return QStringLiteral("Noto %1 CJK %2")
-        .arg(serif ? QStringLiteral("Serif") : QStringLiteral("Sans"), country);
+    return {};
 }
 
 } // namespace
