@@ -34,6 +34,59 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
+QWindow* topLevelWindow(xcb_window_t id) {
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    const auto found = std::find_if(windows.begin(), windows.end(), [id](const QWindow* window) {
+        return window->handle() != nullptr && window->winId() == id;
+    });
+    return found != windows.end() ? *found : nullptr;
+}
+
+// The window that the focus given to this window would be passed on to, if any.
+QWindow* blockingModalWindow(const QWindow* window) {
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (modal == nullptr || modal == window ||
+        modal->isAncestorOf(window, QWindow::IncludeTransients)) {
+        return nullptr;
+    }
+    return modal;
+}
+
+bool iconic(xcb_connection_t* connection, xcb_window_t window) {
+    constexpr uint32_t iconicState = 3;
+    const xcb_atom_t wmState = internAtom(connection, "WM_STATE");
+    const auto cookie = xcb_get_property(connection, 0, window, wmState, wmState, 0, 1);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (reply == nullptr) {
+        return false;
+    }
+    const bool result = xcb_get_property_value_length(reply) >= 4 &&
+                        *static_cast<const uint32_t*>(xcb_get_property_value(reply)) == iconicState;
+    free(reply);
+    return result;
+}
+
+// The window whose focus the event changes: the focus given or taken, or the window manager's
+// offer of it to a window that takes the focus by itself.
+xcb_window_t focusChangedWindow(xcb_connection_t* connection, const xcb_generic_event_t* event) {
+    constexpr uint8_t sentByAnotherClient = 0x80;
+    switch (event->response_type & ~sentByAnotherClient) {
+    case XCB_FOCUS_IN:
+    case XCB_FOCUS_OUT:
+        return reinterpret_cast<const xcb_focus_in_event_t*>(event)->event;
+    case XCB_CLIENT_MESSAGE: {
+        const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+        if (message->format == 32 && message->type == internAtom(connection, "WM_PROTOCOLS") &&
+            message->data.data32[0] == internAtom(connection, "WM_TAKE_FOCUS")) {
+            return message->window;
+        }
+        return XCB_WINDOW_NONE;
+    }
+    default:
+        return XCB_WINDOW_NONE;
+    }
+}
+
 } // namespace
 
 bool onX11() {
@@ -77,10 +130,7 @@ bool PlaceReportCorrector::nativeEventFilter(const QByteArray& eventType, void* 
         return false;
     }
     auto* report = reinterpret_cast<xcb_configure_notify_event_t*>(event);
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    if (std::none_of(windows.begin(), windows.end(), [report](const QWindow* window) {
-            return window->handle() != nullptr && window->winId() == report->window;
-        })) {
+    if (topLevelWindow(report->window) == nullptr) {
         return false;
     }
     xcb_connection_t* connection = x11Connection();
@@ -96,6 +146,31 @@ bool PlaceReportCorrector::nativeEventFilter(const QByteArray& eventType, void* 
         free(place);
     }
     return false;
+}
+
+MinimisedOwnerGuard::MinimisedOwnerGuard() {
+    if (onX11()) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+}
+
+bool MinimisedOwnerGuard::nativeEventFilter(const QByteArray& eventType, void* message,
+                                            qintptr* /*result*/) {
+    if (eventType != "xcb_generic_event_t" || QGuiApplication::modalWindow() == nullptr) {
+        return false;
+    }
+    xcb_connection_t* connection = x11Connection();
+    const xcb_window_t focused =
+        focusChangedWindow(connection, static_cast<const xcb_generic_event_t*>(message));
+    const QWindow* window = focused != XCB_WINDOW_NONE ? topLevelWindow(focused) : nullptr;
+    const QWindow* owner = window != nullptr ? blockingModalWindow(window) : nullptr;
+    if (owner == nullptr || owner->transientParent() == nullptr) {
+        return false;
+    }
+    while (owner->transientParent() != nullptr) {
+        owner = owner->transientParent();
+    }
+    return iconic(connection, static_cast<xcb_window_t>(owner->winId()));
 }
 
 } // namespace duomatch
