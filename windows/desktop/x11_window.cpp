@@ -9,6 +9,8 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 namespace duomatch {
 
@@ -43,13 +45,21 @@ QWindow* topLevelWindow(xcb_window_t id) {
 }
 
 // The window that the focus given to this window would be passed on to, if any.
-QWindow* blockingModalWindow(const QWindow* window) {
+const QWindow* blockingModalWindow(const QWindow* window) {
     QWindow* modal = QGuiApplication::modalWindow();
     if (modal == nullptr || modal == window ||
         modal->isAncestorOf(window, QWindow::IncludeTransients)) {
         return nullptr;
     }
     return modal;
+}
+
+// The window that this one is kept above, and so on up: the one that minimises them all.
+xcb_window_t topOwner(const QWindow* window) {
+    while (window->transientParent() != nullptr) {
+        window = window->transientParent();
+    }
+    return static_cast<xcb_window_t>(window->winId());
 }
 
 bool iconic(xcb_connection_t* connection, xcb_window_t window) {
@@ -81,6 +91,45 @@ xcb_window_t focusChangedWindow(xcb_connection_t* connection, const xcb_generic_
             return message->window;
         }
         return XCB_WINDOW_NONE;
+    }
+    default:
+        return XCB_WINDOW_NONE;
+    }
+}
+
+uint8_t inputExtension(xcb_connection_t* connection) {
+    static const uint8_t opcode = [connection] {
+        const char name[] = "XInputExtension";
+        const auto cookie = xcb_query_extension(connection, sizeof name - 1, name);
+        xcb_query_extension_reply_t* reply = xcb_query_extension_reply(connection, cookie, nullptr);
+        const uint8_t major = reply != nullptr && reply->present != 0 ? reply->major_opcode : 0;
+        free(reply);
+        return major;
+    }();
+    return opcode;
+}
+
+// The window that a press or release of a mouse button is on, through the core protocol or
+// through XInput 2, where the toolkit takes them from.
+xcb_window_t clickedWindow(xcb_connection_t* connection, const xcb_generic_event_t* event) {
+    constexpr uint8_t sentByAnotherClient = 0x80;
+    switch (event->response_type & ~sentByAnotherClient) {
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE:
+        return reinterpret_cast<const xcb_button_press_event_t*>(event)->event;
+    case XCB_GE_GENERIC: {
+        constexpr uint16_t buttonPress = 4;
+        constexpr uint16_t buttonRelease = 5;
+        // Where the XInput 2 protocol puts the window in its device events.
+        constexpr std::size_t windowOffset = 24;
+        const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
+        if (generic->extension == 0 || generic->extension != inputExtension(connection) ||
+            (generic->event_type != buttonPress && generic->event_type != buttonRelease)) {
+            return XCB_WINDOW_NONE;
+        }
+        xcb_window_t window = XCB_WINDOW_NONE;
+        std::memcpy(&window, reinterpret_cast<const char*>(event) + windowOffset, sizeof window);
+        return window;
     }
     default:
         return XCB_WINDOW_NONE;
@@ -156,21 +205,23 @@ MinimisedOwnerGuard::MinimisedOwnerGuard() {
 
 bool MinimisedOwnerGuard::nativeEventFilter(const QByteArray& eventType, void* message,
                                             qintptr* /*result*/) {
-    if (eventType != "xcb_generic_event_t" || QGuiApplication::modalWindow() == nullptr) {
+    if (eventType != "xcb_generic_event_t") {
         return false;
     }
     xcb_connection_t* connection = x11Connection();
-    const xcb_window_t focused =
-        focusChangedWindow(connection, static_cast<const xcb_generic_event_t*>(message));
-    const QWindow* window = focused != XCB_WINDOW_NONE ? topLevelWindow(focused) : nullptr;
-    const QWindow* owner = window != nullptr ? blockingModalWindow(window) : nullptr;
-    if (owner == nullptr || owner->transientParent() == nullptr) {
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const xcb_window_t clicked = clickedWindow(connection, event);
+    if (clicked != XCB_WINDOW_NONE) {
+        const QWindow* window = topLevelWindow(clicked);
+        return window != nullptr && iconic(connection, topOwner(window));
+    }
+    if (QGuiApplication::modalWindow() == nullptr) {
         return false;
     }
-    while (owner->transientParent() != nullptr) {
-        owner = owner->transientParent();
-    }
-    return iconic(connection, static_cast<xcb_window_t>(owner->winId()));
+    const xcb_window_t focused = focusChangedWindow(connection, event);
+    const QWindow* window = focused != XCB_WINDOW_NONE ? topLevelWindow(focused) : nullptr;
+    const QWindow* modal = window != nullptr ? blockingModalWindow(window) : nullptr;
+    return modal != nullptr && iconic(connection, topOwner(modal));
 }
 
 } // namespace duomatch
