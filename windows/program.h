@@ -32,6 +32,7 @@ class Program {
     void shutdown();
 
     PlaceReportCorrector placeReportCorrector_;
+    MinimisedOwnerGuard minimisedOwnerGuard_;
     MersenneRandomSource random_;
     QtScreen screen_;
     Game game_{screen_, random_};

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Minimises the board while each window kept above it is open, About, Disclaimer, "You did it!"
-and "The Winner's Circle", and checks that the window goes out of sight along with the board and
-comes back with it, where it was, still open. Some window managers take such windows along by
-themselves; where one does not (KWin), the game does it. The games are played to their end
+and "The Winner's Circle", and About again with Score beside the board, and checks that the window
+goes out of sight along with the board and comes back with it, where it was, still open. Some
+window managers take such windows along by themselves; where one does not (KWin), the game
+does it. The games are played to their end
 through the accessibility bus, from what the cards' names tell.
 
 Run as `minimised_board.py <game> openbox|icewm|mutter|kwin`: mutter and KWin nested, the game
@@ -20,22 +21,20 @@ def out_of_sight(window):
     return not shown(window) or minimised(window)
 
 
-def goes_down_with_the_board(player, title, window_manager):
-    window = find_window(title)
-    place = window_geometry(window)
+def goes_down_with_the_board(player, title, beside=()):
+    """beside: the titles of further windows that go down and come back along."""
+    windows = {name: find_window(name) for name in (title, *beside)}
+    places = {name: window_geometry(window) for name, window in windows.items()}
     run("xdotool", "windowminimize", player.window)
-    if window_manager == "mutter" and not wait_for(lambda: minimised(player.window)):
-        # Asked to minimise the board while Score and a modal window are both open, mutter
-        # puts it back up at once: nothing is left alone on screen then.
-        check(shown(window), f"\"{title}\" went down without the board")
-        return
-    check(wait_for(lambda: minimised(player.window) and out_of_sight(window)),
-          f"\"{title}\" stayed on screen beside the minimised board" if minimised(player.window)
+    check(wait_for(lambda: minimised(player.window) and all(map(out_of_sight, windows.values()))),
+          f"{[name for name, window in windows.items() if not out_of_sight(window)]} stayed on "
+          "screen beside the minimised board" if minimised(player.window)
           else f"the board did not go down with \"{title}\" open")
     run("xdotool", "windowactivate", player.window)
-    check(wait_for(lambda: not minimised(player.window) and not out_of_sight(window) and
-                   window_geometry(window) == place),
-          f"\"{title}\" did not come back with the board, at {place}")
+    check(wait_for(lambda: not minimised(player.window) and all(
+              not out_of_sight(window) and window_geometry(window) == places[name]
+              for name, window in windows.items())),
+          f"{list(windows)} did not all come back with the board, at {list(places.values())}")
 
 
 def play_to_the_end(game):
@@ -67,21 +66,25 @@ def main():
         try:
             game = AccessibleGame()
             player.key("ctrl+a")
-            goes_down_with_the_board(player, ABOUT_TITLE, window_manager)
+            goes_down_with_the_board(player, ABOUT_TITLE)
             game.press(game.find(game.window(ABOUT_TITLE), Role.PUSH_BUTTON, "Disclaimer"))
-            goes_down_with_the_board(player, "Disclaimer", window_manager)
+            goes_down_with_the_board(player, "Disclaimer")
             answer(game, "Disclaimer", "OK")
             answer(game, ABOUT_TITLE, "Okay!")
 
             deal(game)
             play_to_the_end(game)
-            goes_down_with_the_board(player, "You did it!", window_manager)
+            goes_down_with_the_board(player, "You did it!")
             answer(game, "You did it!", "OK")
 
             game.choose("Players", "Two")
+            # Minimising the board gives the focus to Score, which About blocks.
+            player.key("ctrl+a")
+            goes_down_with_the_board(player, ABOUT_TITLE, beside=["Score"])
+            answer(game, ABOUT_TITLE, "Okay!")
             deal(game)
             play_to_the_end(game)
-            goes_down_with_the_board(player, "The Winner's Circle", window_manager)
+            goes_down_with_the_board(player, "The Winner's Circle")
             answer(game, "The Winner's Circle", "OK")
             check(shown(find_window(BOARD_TITLE)), "the board went with the last window")
         finally:

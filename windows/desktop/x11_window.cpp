@@ -9,6 +9,8 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 namespace duomatch {
 
@@ -32,6 +34,106 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
     const xcb_atom_t atom = reply->atom;
     free(reply);
     return atom;
+}
+
+QWindow* topLevelWindow(xcb_window_t id) {
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    const auto found = std::find_if(windows.begin(), windows.end(), [id](const QWindow* window) {
+        return window->handle() != nullptr && window->winId() == id;
+    });
+    return found != windows.end() ? *found : nullptr;
+}
+
+// The window that the focus given to this window would be passed on to, if any.
+const QWindow* blockingModalWindow(const QWindow* window) {
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (modal == nullptr || modal == window ||
+        modal->isAncestorOf(window, QWindow::IncludeTransients)) {
+        return nullptr;
+    }
+    return modal;
+}
+
+// The window that this one is kept above, and so on up: the one that minimises them all.
+xcb_window_t topOwner(const QWindow* window) {
+    while (window->transientParent() != nullptr) {
+        window = window->transientParent();
+    }
+    return static_cast<xcb_window_t>(window->winId());
+}
+
+bool iconic(xcb_connection_t* connection, xcb_window_t window) {
+    constexpr uint32_t iconicState = 3;
+    const xcb_atom_t wmState = internAtom(connection, "WM_STATE");
+    const auto cookie = xcb_get_property(connection, 0, window, wmState, wmState, 0, 1);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (reply == nullptr) {
+        return false;
+    }
+    const bool result = xcb_get_property_value_length(reply) >= 4 &&
+                        *static_cast<const uint32_t*>(xcb_get_property_value(reply)) == iconicState;
+    free(reply);
+    return result;
+}
+
+// The window whose focus the event changes: the focus given or taken, or the window manager's
+// offer of it to a window that takes the focus by itself.
+xcb_window_t focusChangedWindow(xcb_connection_t* connection, const xcb_generic_event_t* event) {
+    constexpr uint8_t sentByAnotherClient = 0x80;
+    switch (event->response_type & ~sentByAnotherClient) {
+    case XCB_FOCUS_IN:
+    case XCB_FOCUS_OUT:
+        return reinterpret_cast<const xcb_focus_in_event_t*>(event)->event;
+    case XCB_CLIENT_MESSAGE: {
+        const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+        if (message->format == 32 && message->type == internAtom(connection, "WM_PROTOCOLS") &&
+            message->data.data32[0] == internAtom(connection, "WM_TAKE_FOCUS")) {
+            return message->window;
+        }
+        return XCB_WINDOW_NONE;
+    }
+    default:
+        return XCB_WINDOW_NONE;
+    }
+}
+
+uint8_t inputExtension(xcb_connection_t* connection) {
+    static const uint8_t opcode = [connection] {
+        const char name[] = "XInputExtension";
+        const auto cookie = xcb_query_extension(connection, sizeof name - 1, name);
+        xcb_query_extension_reply_t* reply = xcb_query_extension_reply(connection, cookie, nullptr);
+        const uint8_t major = reply != nullptr && reply->present != 0 ? reply->major_opcode : 0;
+        free(reply);
+        return major;
+    }();
+    return opcode;
+}
+
+// The window that a press or release of a mouse button is on, through the core protocol or
+// through XInput 2, where the toolkit takes them from.
+xcb_window_t clickedWindow(xcb_connection_t* connection, const xcb_generic_event_t* event) {
+    constexpr uint8_t sentByAnotherClient = 0x80;
+    switch (event->response_type & ~sentByAnotherClient) {
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE:
+        return reinterpret_cast<const xcb_button_press_event_t*>(event)->event;
+    case XCB_GE_GENERIC: {
+        constexpr uint16_t buttonPress = 4;
+        constexpr uint16_t buttonRelease = 5;
+        // Where the XInput 2 protocol puts the window in its device events.
+        constexpr std::size_t windowOffset = 24;
+        const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
+        if (generic->extension == 0 || generic->extension != inputExtension(connection) ||
+            (generic->event_type != buttonPress && generic->event_type != buttonRelease)) {
+            return XCB_WINDOW_NONE;
+        }
+        xcb_window_t window = XCB_WINDOW_NONE;
+        std::memcpy(&window, reinterpret_cast<const char*>(event) + windowOffset, sizeof window);
+        return window;
+    }
+    default:
+        return XCB_WINDOW_NONE;
+    }
 }
 
 } // namespace
@@ -77,10 +179,7 @@ bool PlaceReportCorrector::nativeEventFilter(const QByteArray& eventType, void* 
         return false;
     }
     auto* report = reinterpret_cast<xcb_configure_notify_event_t*>(event);
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    if (std::none_of(windows.begin(), windows.end(), [report](const QWindow* window) {
-            return window->handle() != nullptr && window->winId() == report->window;
-        })) {
+    if (topLevelWindow(report->window) == nullptr) {
         return false;
     }
     xcb_connection_t* connection = x11Connection();
@@ -96,6 +195,33 @@ bool PlaceReportCorrector::nativeEventFilter(const QByteArray& eventType, void* 
         free(place);
     }
     return false;
+}
+
+MinimisedOwnerGuard::MinimisedOwnerGuard() {
+    if (onX11()) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+}
+
+bool MinimisedOwnerGuard::nativeEventFilter(const QByteArray& eventType, void* message,
+                                            qintptr* /*result*/) {
+    if (eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    xcb_connection_t* connection = x11Connection();
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const xcb_window_t clicked = clickedWindow(connection, event);
+    if (clicked != XCB_WINDOW_NONE) {
+        const QWindow* window = topLevelWindow(clicked);
+        return window != nullptr && iconic(connection, topOwner(window));
+    }
+    if (QGuiApplication::modalWindow() == nullptr) {
+        return false;
+    }
+    const xcb_window_t focused = focusChangedWindow(connection, event);
+    const QWindow* window = focused != XCB_WINDOW_NONE ? topLevelWindow(focused) : nullptr;
+    const QWindow* modal = window != nullptr ? blockingModalWindow(window) : nullptr;
+    return modal != nullptr && iconic(connection, topOwner(modal));
 }
 
 } // namespace duomatch

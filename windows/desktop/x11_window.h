@@ -37,4 +37,20 @@ class PlaceReportCorrector : public QAbstractNativeEventFilter {
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 };
 
+// The toolkit passes the focus that a window blocked by a modal window is given, or loses, on
+// to the modal window, by asking the window manager to activate it; mutter restores a window it
+// activates along with every window it is kept above. Minimising the board, mutter gives the
+// focus to Score, which loses it again as it goes down with the board: the board would come
+// straight back up. The toolkit also activates a window that is clicked on, and mutter keeps a
+// minimised window where it was, unseen, on its XWayland, in the way of clicks on the desktop
+// there. While this filter lives, the focus that a blocked window is given or loses while the
+// modal window's owner is minimised goes no further, and a click on a minimised window, or on
+// one kept above a minimised window, does not reach it.
+class MinimisedOwnerGuard : public QAbstractNativeEventFilter {
+  public:
+    MinimisedOwnerGuard();
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+};
+
 } // namespace duomatch
