@@ -29,9 +29,12 @@ AudioOutputMethod "alsa"
 AudioALSADevice "null"
 LogDir "{folder}"
 """
+# Orca asks for each text in the language its window is in: a language the module names no
+# charset for is recoded to Latin-1 unless told otherwise, which mangles a German "ä".
 LOG_MODULE = """\
 GenericExecuteSynth "echo \\'$DATA\\' >> {log}"
 GenericLanguage "en" "en" "utf-8"
+GenericRecodeFallback "utf-8"
 AddVoice "en" "MALE1" "en"
 """
 # The events through which Orca hears the focus move and a turn told. Orca 43 asks for them
@@ -94,8 +97,18 @@ class SpeechLog:
     def lines(self):
         if not os.path.exists(self.log):
             return []
-        with open(self.log, errors="replace") as log:
-            return [line.rstrip("\n") for line in log]
+        with open(self.log, "rb") as log:
+            return [spoken(line.rstrip(b"\n")) for line in log]
+
+
+def spoken(line):
+    """A line of the log as text. The log module recodes a text to Latin-1 unless the language
+    Orca asks for is one it names a charset for, and Orca 48 asks for its own locale's, "C"
+    under C or POSIX. Naming that one as UTF-8 instead would mangle the keys Orca echoes."""
+    try:
+        return line.decode("utf-8")
+    except UnicodeDecodeError:
+        return line.decode("latin-1")
 
 
 def apart():
