@@ -728,10 +728,9 @@ class Player:
         else:
             self.seat.xdotool("key", keys)
 
-    @staticmethod
-    def type(keys):
+    def type(self, keys):
         """Keys pressed into whichever window has the keyboard."""
-        run("xdotool", "key", *keys.split())
+        self.xdotool("key", *keys.split())
 
     @staticmethod
     def shoot():
