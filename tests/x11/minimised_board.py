@@ -13,7 +13,7 @@ import sys
 
 from harness import (ABOUT_TITLE, BOARD_TITLE, AccessibleGame, Memory, Player, Role,
                      accessible_desktop, check, find_window, minimised, run, shown, wait_for,
-                     wait_until, window_geometry)
+                     wait_until, window_geometry, window_property)
 
 
 def out_of_sight(window):
@@ -21,9 +21,19 @@ def out_of_sight(window):
     return not shown(window) or minimised(window)
 
 
+def active(window):
+    """Whether the window manager holds the window as the active one."""
+    named = window_property("root", "_NET_ACTIVE_WINDOW").split()
+    return bool(named) and named[-1].startswith("0x") and int(named[-1], 16) == int(window)
+
+
 def goes_down_with_the_board(player, title, beside=()):
-    """beside: the titles of further windows that go down and come back along."""
+    """beside: the titles of further windows that go down and come back along. The window has
+    opened once it is active: the toolkit asks for a modal window's activation only when it
+    sees it mapped, and mutter restores the windows that an activated window is kept above,
+    the minimised board among them, as it does for any window that a player asked for."""
     windows = {name: find_window(name) for name in (title, *beside)}
+    wait_until(lambda: active(windows[title]), f"\"{title}\" to be the active window")
     places = {name: window_geometry(window) for name, window in windows.items()}
     run("xdotool", "windowminimize", player.window)
     check(wait_for(lambda: minimised(player.window) and all(map(out_of_sight, windows.values()))),
