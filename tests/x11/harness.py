@@ -114,7 +114,9 @@ def _describe_screen():
                                text=True, timeout=PATIENCE).stdout.strip()
         if title and _is_the_games(window):
             titles.append(title)
-    return f"the game's windows on screen: {titles}"
+    pointer = subprocess.run(["xdotool", "getmouselocation"], capture_output=True, text=True,
+                             timeout=PATIENCE).stdout.strip()
+    return f"the game's windows on screen: {titles}; the pointer at {pointer}"
 
 
 def seen_instead():

@@ -16,7 +16,7 @@ import time
 from harness import (ABOUT_TITLE, BOARD_TITLE, PATIENCE, AccessibleGame, Player, Role, TURN_OVER, check,
                      find_window, minimised, run, shown, stacking, wait_for, wait_until,
                      wayland_desktop, window_geometry, window_states)
-from window_requests import SETTLE, blocks, close, closes, menu_opens
+from window_requests import SETTLE, blocks, close, closed_by, closes, menu_opens
 
 SCORE_INSIDE = (471, 84, 121, 57)
 ABOUT_INSIDE = (169, 55, 446, 387)
@@ -93,9 +93,9 @@ def about_is_modal(player, attached):
     player.press(ABOUT_TITLE, Role.PUSH_BUTTON, "Disclaimer")
     blocks(player, "Disclaimer", ABOUT_TITLE,
            lambda: closes(player, ABOUT_TITLE, "Okay!", SETTLE))
-    check(closes(player, "Disclaimer", "OK"), "OK did not close the disclaimer")
+    closed_by(player, "Disclaimer", "OK")
     check(shown(about), "About closed along with the disclaimer")
-    check(closes(player, ABOUT_TITLE, "Okay!"), "Okay! did not close About")
+    closed_by(player, ABOUT_TITLE, "Okay!")
     check(menu_opens(player, "File"), "the board takes no input once About has closed")
 
 

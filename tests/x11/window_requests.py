@@ -9,7 +9,7 @@ import time
 
 from harness import (ABOUT_TITLE, BOARD_TITLE, PATIENCE, Role, above, accessible_child, accessible_window,
                      arguments, check, find_window, game_on_desktop, minimised, run, shown,
-                     showing, wait_for, window_geometry, window_states)
+                     showing, wait_for, wait_until, window_geometry, window_states)
 
 SETTLE = 0.5  # seconds: time for the window manager to carry a request out
 
@@ -57,8 +57,8 @@ def main():
         blocks(player, "Disclaimer", ABOUT_TITLE,
                lambda: closes(player, ABOUT_TITLE, "Okay!", SETTLE))
 
-        check(closes(player, "Disclaimer", "OK"), "OK did not close the disclaimer")
-        check(closes(player, ABOUT_TITLE, "Okay!"), "Okay! did not close About")
+        closed_by(player, "Disclaimer", "OK")
+        closed_by(player, ABOUT_TITLE, "Okay!")
         check(menu_opens(player, "File"), "the board takes no input once About has closed")
     print(f"1 passed, 0 failed ({window_manager})")
 
@@ -130,10 +130,18 @@ def menu_opens(player, menu, seconds=PATIENCE):
     return opened
 
 
-def closes(player, title, button, seconds=PATIENCE):
+def closes(player, title, button, seconds):
     window = find_window(title)
     player.press(title, Role.PUSH_BUTTON, button)
     return wait_for(lambda: not shown(window), seconds)
+
+
+def closed_by(player, title, button):
+    """Presses the window's button, which must close it, however long a busy machine takes; a
+    failure tells what was seen instead."""
+    window = find_window(title)
+    player.press(title, Role.PUSH_BUTTON, button)
+    wait_until(lambda: not shown(window), f"{button} to close \"{title}\"")
 
 
 if __name__ == "__main__":
