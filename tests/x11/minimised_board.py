@@ -11,9 +11,12 @@ on their XWayland as it starts there by itself."""
 
 import sys
 
+from Xlib import X
+from Xlib.display import Display
+
 from harness import (ABOUT_TITLE, BOARD_TITLE, AccessibleGame, Memory, Player, Role,
                      accessible_desktop, check, find_window, minimised, run, shown, wait_for,
-                     wait_until, window_geometry, window_property)
+                     wait_until, window_geometry, window_states)
 
 
 def out_of_sight(window):
@@ -21,19 +24,36 @@ def out_of_sight(window):
     return not shown(window) or minimised(window)
 
 
-def active(window):
-    """Whether the window manager holds the window as the active one."""
-    named = window_property("root", "_NET_ACTIVE_WINDOW").split()
-    return bool(named) and named[-1].startswith("0x") and int(named[-1], 16) == int(window)
+class ActivationRequests:
+    """The requests for a window's activation that programs send the window manager: they go to
+    the screen's root window, where a client listening to its substructure hears them too."""
+
+    def __init__(self):
+        self.display = Display()
+        self.request = self.display.intern_atom("_NET_ACTIVE_WINDOW")
+        self.display.screen().root.change_attributes(
+            event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask)
+        self.display.sync()
+        self.asked = set()
+
+    def asked_for(self, window):
+        while self.display.pending_events():
+            event = self.display.next_event()
+            if event.type == X.ClientMessage and event.client_type == self.request:
+                self.asked.add(event.window.id)
+        return int(window) in self.asked
 
 
-def goes_down_with_the_board(player, title, beside=()):
-    """beside: the titles of further windows that go down and come back along. The window has
-    opened once it is active: the toolkit asks for a modal window's activation only when it
-    sees it mapped, and mutter restores the windows that an activated window is kept above,
-    the minimised board among them, as it does for any window that a player asked for."""
+def goes_down_with_the_board(player, requests, title, beside=()):
+    """beside: the titles of further windows that go down and come back along. A modal window
+    has opened once the game has asked for its activation, which the toolkit does only on
+    seeing it mapped, late on a busy machine; mutter restores the windows that the window it
+    activates is kept above, the minimised board among them, as for any window a player asked
+    for."""
     windows = {name: find_window(name) for name in (title, *beside)}
-    wait_until(lambda: active(windows[title]), f"\"{title}\" to be the active window")
+    if "MODAL" in window_states(windows[title]):
+        wait_until(lambda: requests.asked_for(windows[title]),
+                   f"the game to ask for the activation of \"{title}\"")
     places = {name: window_geometry(window) for name, window in windows.items()}
     run("xdotool", "windowminimize", player.window)
     check(wait_for(lambda: minimised(player.window) and all(map(out_of_sight, windows.values()))),
@@ -72,29 +92,30 @@ def answer(game, title, button):
 def main():
     game_path, window_manager = sys.argv[1], sys.argv[2]
     with accessible_desktop(window_manager) as seat:
+        requests = ActivationRequests()
         player = Player(game_path, seat)
         try:
             game = AccessibleGame()
             player.key("ctrl+a")
-            goes_down_with_the_board(player, ABOUT_TITLE)
+            goes_down_with_the_board(player, requests, ABOUT_TITLE)
             game.press(game.find(game.window(ABOUT_TITLE), Role.PUSH_BUTTON, "Disclaimer"))
-            goes_down_with_the_board(player, "Disclaimer")
+            goes_down_with_the_board(player, requests, "Disclaimer")
             answer(game, "Disclaimer", "OK")
             answer(game, ABOUT_TITLE, "Okay!")
 
             deal(game)
             play_to_the_end(game)
-            goes_down_with_the_board(player, "You did it!")
+            goes_down_with_the_board(player, requests, "You did it!")
             answer(game, "You did it!", "OK")
 
             game.choose("Players", "Two")
             # Minimising the board gives the focus to Score, which About blocks.
             player.key("ctrl+a")
-            goes_down_with_the_board(player, ABOUT_TITLE, beside=["Score"])
+            goes_down_with_the_board(player, requests, ABOUT_TITLE, beside=["Score"])
             answer(game, ABOUT_TITLE, "Okay!")
             deal(game)
             play_to_the_end(game)
-            goes_down_with_the_board(player, "The Winner's Circle")
+            goes_down_with_the_board(player, requests, "The Winner's Circle")
             answer(game, "The Winner's Circle", "OK")
             check(shown(find_window(BOARD_TITLE)), "the board went with the last window")
         finally:
