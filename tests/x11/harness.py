@@ -44,6 +44,10 @@ def _constants(header):
 # second can take tens of seconds; a wait ends as soon as its state comes, so only a test that
 # fails waits that long.
 PATIENCE = 180
+# The accessibility bus's calls, a card's name read among them, wait as long: libatspi gives a
+# program 800 ms to answer, and reads a name it has no answer for as "", which a busy machine
+# would turn into a card with no name.
+Atspi.set_timeout(PATIENCE * 1000, PATIENCE * 1000)
 # Seconds: how long a turn's cards stay on view, as the other tests expect it; and the longest a
 # turn may take to be resolved, however busy the machine.
 TURN_PAUSE = _constants("tests/rules/turn_pause.h")["TurnPause"] / 1000
