@@ -8,11 +8,9 @@ The player uses the keyboard for the cards it hears about; the other cards are t
 the screen reader's own press, to reach the end of the game sooner.
 """
 
-import fcntl
 import os
 import re
 import subprocess
-import sys
 import tempfile
 import time
 
@@ -40,8 +38,6 @@ AddVoice "en" "MALE1" "en"
 # The events through which Orca hears the focus move and a turn told. Orca 43 asks for them
 # before it says "Screen reader on.", Orca 48 only after.
 HEARD_THROUGH = {"Object:StateChanged:Focused", "Object:StateChanged:Showing"}
-# The status through which the test says that it could tell nothing (ctest's SKIP_RETURN_CODE).
-SKIPPED = 77
 
 
 def main():
@@ -111,72 +107,31 @@ def spoken(line):
         return line.decode("latin-1")
 
 
-def apart():
-    """The command that starts a program in a process namespace of its own, or nothing where the
-    system lets this user make none. Making one mounts a /proc of its own, private to it; by
-    default unshare first makes every mount private, which fails where / is no mount point, as
-    in a root that debootstrap made, so it is tried again with the other mounts left as they
-    are. A normal user needs a user namespace as well, which the kernel refuses inside a chroot,
-    and some systems refuse to normal users altogether."""
-    alone = ["unshare", "--pid", "--mount-proc", "--kill-child"]
-    if os.getuid() != 0:
-        alone.append("--map-current-user")
-    for command in (alone, alone + ["--propagation", "unchanged"]):
-        tried = subprocess.run(command + ["true"], capture_output=True, check=False,
-                               timeout=PATIENCE)
-        if tried.returncode == 0:
-            return command
-    return []
-
-
-def other_orcas():
-    """The processes of this user named orca, as Orca itself finds them before it starts."""
-    found = []
-    for process in os.listdir("/proc"):
-        try:
-            with open(f"/proc/{process}/comm") as comm:
-                named = comm.read().strip()
-            owner = os.stat(f"/proc/{process}").st_uid
-        except OSError:
-            continue  # gone meanwhile
-        if named == "orca" and owner == os.getuid():
-            found.append(int(process))
-    return found
-
-
 class Orca:
     """The screen reader, and what it has said since last asked.
 
     Orca will not start while another process named orca runs for the same user, such as the
-    player's own screen reader or another test's: it runs in a process namespace of its own,
-    where it sees no other Orca. Stopping it ends that namespace, with whatever Orca started
-    there and nothing else. A normal user needs a user namespace to make one; root makes it
-    outright."""
+    player's own screen reader or another test's, and it looks for one with pgrep. This test's
+    Orca and the game it reads have a session bus and an accessibility bus of their own, where
+    no other Orca can reach them, so it starts with a pgrep of its own on its path, which finds
+    none. Nothing else would keep it apart everywhere: a process namespace takes a user
+    namespace for a normal user, which the kernel refuses inside a chroot."""
 
     def __init__(self, folder, speech):
         self.speech = speech
         self.heard = 0
         self.printed = os.path.join(folder, "orca.out")
-        namespace = apart()
-        self.turn = None
-        if not namespace:
-            # Without a namespace of its own, this test's Orca waits for the user's other tests'
-            # Orcas to end, one at a time. Beside any other Orca of the user it would not start:
-            # the test can then tell nothing, and says so rather than pass or fail.
-            lock = os.path.join(tempfile.gettempdir(), f"duomatch-orca-{os.getuid()}.lock")
-            self.turn = open(lock, "w")
-            fcntl.flock(self.turn, fcntl.LOCK_EX)
-            print("This system gives the test no process namespace of its own: Orca runs among "
-                  "this user's processes.")
-            others = other_orcas()
-            if others:
-                print(f"SKIPPED: another Orca of user {os.getuid()} runs (process {others}), "
-                      "and Orca starts only once for each user.")
-                sys.exit(SKIPPED)
+        alone = os.path.join(folder, "alone")
+        os.mkdir(alone)
+        finder = os.path.join(alone, "pgrep")
+        with open(finder, "w") as finds_none:
+            finds_none.write("#!/bin/sh\n# No process matched.\nexit 1\n")
+        os.chmod(finder, 0o755)
         with open(self.printed, "w") as out:
             self.process = subprocess.Popen(
-                namespace + ["orca", "--user-prefs", os.path.join(folder, "orca")],
-                env=dict(os.environ, SPEECHD_ADDRESS=speech.address),
+                ["orca", "--user-prefs", os.path.join(folder, "orca")],
+                env=dict(os.environ, SPEECHD_ADDRESS=speech.address,
+                         PATH=os.pathsep.join([alone, os.environ["PATH"]])),
                 stdout=out, stderr=subprocess.STDOUT)
         self.until("Screen reader on.")
         wait_until(lambda: HEARD_THROUGH <= listened_events(), "Orca to listen",
@@ -184,8 +139,6 @@ class Orca:
 
     def stop(self):
         stop(self.process)
-        if self.turn is not None:
-            self.turn.close()
 
     def ended(self):
         """What went wrong when Orca has ended: its exit status and what it printed."""

@@ -377,8 +377,11 @@ def storm():
                 try:
                     storm.event()
                 except Exception as error:  # pylint: disable=broad-except
-                    # A screen reader's action that keeps it waiting ends in an error of the bus.
-                    fail(f"{type(error).__name__}: {error}")
+                    # A screen reader's action that keeps it waiting ends in an error of the bus,
+                    # and so does any call once the game has ended.
+                    ended = player.game.poll()
+                    fail(f"{type(error).__name__}: {error}" +
+                         ("" if ended is None else f"; the game ended with {ended}"))
                 if player.game.poll() is not None:
                     fail(f"the game ended with {player.game.returncode}")
                 storm.look()
