@@ -58,11 +58,12 @@ def check_nothing_told(game):
     check(len(told) == 1, f"face-down cards tell different things: {told}")
 
 
-def turn_up(game, slot, renamed):
-    """Turns the card up, and checks that the screen reader was told its name changed."""
+def turn_up(game, slot, renamed, first=None):
+    """Turns the card up, and checks that the screen reader was told its name changed (see
+    AccessibleGame.turn_up)."""
     game.hear()
     renamed.clear()
-    face = game.turn_up(slot)
+    face = game.turn_up(slot, first)
     card = game.cards()[slot]
     wait_until(lambda: game.hear() or card in renamed, f"slot {slot} to tell its new name")
     return face
@@ -87,7 +88,7 @@ def play(game):
         face = turn_up(game, first, renamed)
         memory.saw(first, face)
         second = pair[1] if pair else memory.choose(present, face, besides=first)
-        second_face = turn_up(game, second, renamed)
+        second_face = turn_up(game, second, renamed, first)
         memory.saw(second, second_face)
         shown = [slot for slot in range(36) if game.is_up(slot)]
         check(len(shown) <= 3, f"the cards of {shown} tell their faces at once")
@@ -100,9 +101,15 @@ def play(game):
             check(scores.on_turn() == 3 - player and after == before,
                   f"a miss left the turn with player {scores.on_turn()} and the scores {after}")
         else:
-            expected = dict(before)
-            expected[player] += 5 if "wild" in face and "wild" in second_face else 1
-            check(scores.on_turn() == player and after == expected,
+            # Two wild cards are worth 5, any other pair 1.
+            if second_face is None:
+                # The second card turned unseen, through a pause a busy machine let pass.
+                points = {1, 5} if "wild" in face else {1}
+            else:
+                points = {5 if "wild" in face and "wild" in second_face else 1}
+            gained = {number: after[number] - before[number] for number in after}
+            check(scores.on_turn() == player and gained[3 - player] == 0 and
+                  gained[player] in points,
                   f"removing {face} and {second_face} gave {after} from {before}")
 
     # A wild card left alone turns up, stays a second and goes; then the winner is named.

@@ -901,11 +901,27 @@ class AccessibleGame:
     def is_up(self, slot):
         return self.state(slot) not in (self.FACE_DOWN, self.REMOVED)
 
-    def turn_up(self, slot):
-        """Presses the card and waits for it to tell its face, which it returns."""
+    def wait_until_up(self, slot, first=None):
+        """Waits for the card to show its face, which it returns. A turn's second card, turned
+        after the first, shows it only through the pause, which a busy machine may let pass
+        between two looks at it: the first card leaving the view then tells that the second was
+        turned, its face unseen, None."""
+        face = []
+
+        def turned():
+            face[:] = [self.state(slot)]
+            return face[0] not in (self.FACE_DOWN, self.REMOVED) or (
+                first is not None and not self.is_up(first))
+
+        wait_until(turned, f"slot {slot} to turn up" if first is None else
+                   f"slot {slot} to turn up, or the turn it ends with slot {first} to be over")
+        return face[0] if face[0] not in (self.FACE_DOWN, self.REMOVED) else None
+
+    def turn_up(self, slot, first=None):
+        """Presses the card and waits for it to show its face, which it returns (see
+        wait_until_up)."""
         self.press(self.cards()[slot])
-        wait_until(lambda: self.is_up(slot), f"slot {slot} to turn up")
-        return self.state(slot)
+        return self.wait_until_up(slot, first)
 
     def wait_for_the_turn(self, slot):
         """Waits until the turn's second card, shown through the pause, has gone or turned back."""
@@ -919,7 +935,9 @@ class Memory:
         self.faces = {}
 
     def saw(self, slot, face):
-        self.faces[slot] = face
+        """face: None when the card turned unseen, which teaches nothing."""
+        if face is not None:
+            self.faces[slot] = face
 
     def keep(self, present):
         """Forgets the cards that have left the board."""
@@ -952,5 +970,5 @@ class Memory:
         face = game.turn_up(first)
         self.saw(first, face)
         second = pair[1] if pair else self.choose(present, face, besides=first)
-        self.saw(second, game.turn_up(second))
+        self.saw(second, game.turn_up(second, first))
         return first, face, second

@@ -51,9 +51,9 @@ def play(host):
     keys("ctrl+d")
     wait_until(lambda: game.states() == [game.FACE_DOWN] * len(game.cards()), "the deal")
     keys("Tab", "space")
-    wait_until(lambda: game.is_up(0), "the first card to turn up")
+    game.wait_until_up(0)
     keys("Right", "space")
-    wait_until(lambda: game.is_up(1), "the second card to turn up")
+    game.wait_until_up(1, first=0)
     wait_until(lambda: not game.is_up(0) and not game.is_up(1), "the turn to end", TURN_OVER + 2)
     # About blocks the board while it is open, until its own button closes it.
     keys("ctrl+a")

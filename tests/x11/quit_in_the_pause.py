@@ -64,17 +64,17 @@ def window_manager_close(player, game, places):
 def keyboard_quit(player, game, _places):
     run("xdotool", "windowactivate", "--sync", player.window)
     game.press(game.cards()[0])
-    wait_until(lambda: game.is_up(0), "the pressed card to turn up")
+    game.wait_until_up(0)
     game.press(game.cards()[1])
-    wait_until(lambda: game.is_up(1), "the second pressed card to turn up")
+    game.wait_until_up(1, first=0)
     player.type("ctrl+q alt+h")
 
 
 def turn_with_clicks(player, game):
     player.click(0)
-    wait_until(lambda: game.is_up(0), "the clicked card to turn up")
+    game.wait_until_up(0)
     player.click(1)
-    wait_until(lambda: game.is_up(1), "the second clicked card to turn up")
+    game.wait_until_up(1, first=0)
 
 
 def ends_after(game_path, seat, path):

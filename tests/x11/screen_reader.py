@@ -225,7 +225,7 @@ def listen(player, game, orca):
         first = memory.choose(set(present) - {0})
         memory.saw(first, game.turn_up(first))
         second = memory.choose(set(present) - {0}, besides=first)
-        memory.saw(second, game.turn_up(second))
+        memory.saw(second, game.turn_up(second, first))
         game.wait_for_the_turn(second)
         present = game.present()
         memory.keep(present)

@@ -116,9 +116,10 @@ def one_turn(player):
     player.key("ctrl+d")
     game = AccessibleGame()
     wait_until(lambda: game.state(0) == game.FACE_DOWN, "the deal")
-    for slot in (0, 1):
-        player.click(slot)
-        wait_until(lambda: game.is_up(slot), f"slot {slot} to turn up")
+    player.click(0)
+    game.wait_until_up(0)
+    player.click(1)
+    game.wait_until_up(1, first=0)
     wait_until(lambda: not game.is_up(0) and not game.is_up(1), "the turn to end", TURN_OVER + 2)
 
 
