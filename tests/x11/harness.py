@@ -906,16 +906,18 @@ class AccessibleGame:
         after the first, shows it only through the pause, which a busy machine may let pass
         between two looks at it: the first card leaving the view then tells that the second was
         turned, its face unseen, None."""
-        face = []
+        face = [None]
 
         def turned():
-            face[:] = [self.state(slot)]
-            return face[0] not in (self.FACE_DOWN, self.REMOVED) or (
-                first is not None and not self.is_up(first))
+            state = self.state(slot)  # read once: the pause may end between two reads
+            if state not in (self.FACE_DOWN, self.REMOVED):
+                face[0] = state
+                return True
+            return first is not None and not self.is_up(first)
 
         wait_until(turned, f"slot {slot} to turn up" if first is None else
                    f"slot {slot} to turn up, or the turn it ends with slot {first} to be over")
-        return face[0] if face[0] not in (self.FACE_DOWN, self.REMOVED) else None
+        return face[0]
 
     def turn_up(self, slot, first=None):
         """Presses the card and waits for it to show its face, which it returns (see
